@@ -1,0 +1,50 @@
+#include "runtime/core/library.h"
+
+#include "runtime/core/error.h"
+#include "runtime/core/runtime.h"
+
+namespace rt {
+
+void Library::addSymbol(ClipSymbol symbol) {
+  auto name = symbol.name;
+  symbols_[name] = std::make_shared<const ClipSymbol>(std::move(symbol));
+}
+
+void Library::addSound(SoundInfo sound) {
+  auto id = sound.id;
+  sounds_[id] = std::move(sound);
+}
+
+const ClipSymbol* Library::symbol(const std::string& name) const {
+  auto it = symbols_.find(name);
+  return it == symbols_.end() ? nullptr : it->second.get();
+}
+
+std::shared_ptr<const ClipSymbol> Library::symbolPtr(const std::string& name) const {
+  auto it = symbols_.find(name);
+  return it == symbols_.end() ? nullptr : it->second;
+}
+
+const SoundInfo* Library::sound(const std::string& id) const {
+  auto it = sounds_.find(id);
+  return it == sounds_.end() ? nullptr : &it->second;
+}
+
+void Library::bindClass(const std::string& name, Factory factory) { classes_[name] = std::move(factory); }
+
+MovieClipPtr Library::create(const std::string& name) {
+  auto cls = classes_.find(name);
+  auto sym = symbolPtr(name);
+  if (cls == classes_.end() && !sym) throw Error("unknown class name \"" + name + "\" in the asset library");
+  MovieClipPtr clip = cls != classes_.end() ? cls->second() : std::make_shared<MovieClip>();
+  if (!clip) throw Error("class \"" + name + "\" made no clip");
+  clip->setRuntime(&runtime_);
+  clip->setClassName(name);
+  // Children first: their frame-1 scripts are queued before this clip's.
+  clip->bindSymbol(sym);
+  clip->constructed();
+  runtime_.queueScript(clip, 1, clip->entry());
+  return clip;
+}
+
+}  // namespace rt
