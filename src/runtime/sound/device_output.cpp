@@ -1,0 +1,91 @@
+#include "runtime/sound/device_output.h"
+
+#include <SDL.h>
+
+#include <optional>
+
+#include "runtime/core/error.h"
+#include "runtime/core/runtime.h"
+#include "runtime/sound/mixing_output.h"
+
+namespace rt {
+
+namespace {
+
+// Holds SDL's audio subsystem for the lifetime of the device.
+class AudioSubsystem {
+ public:
+  explicit AudioSubsystem(const std::string& driver) {
+    const char* before = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+    const std::optional<std::string> previous = before ? std::optional<std::string>(before) : std::nullopt;
+    if (!driver.empty()) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
+    const int failed = SDL_InitSubSystem(SDL_INIT_AUDIO);
+    // The choice was for this device only; put the hint back as it was.
+    if (!driver.empty()) {
+      if (previous) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, previous->c_str(), SDL_HINT_OVERRIDE);
+      else SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    }
+    if (failed) throw Error(std::string("audio init failed: ") + SDL_GetError());
+  }
+  ~AudioSubsystem() { SDL_QuitSubSystem(SDL_INIT_AUDIO); }
+  AudioSubsystem(const AudioSubsystem&) = delete;
+  AudioSubsystem& operator=(const AudioSubsystem&) = delete;
+};
+
+class DeviceOutput final : public SoundOutput {
+ public:
+  DeviceOutput(Runtime& runtime, const DeviceOutputOptions& options) : audio_(options.driver) {
+    SDL_AudioSpec want{};
+    want.freq = options.rate;
+    want.format = AUDIO_S16SYS;
+    want.channels = static_cast<Uint8>(options.channels);
+    want.samples = static_cast<Uint16>(options.bufferFrames);
+    want.callback = &DeviceOutput::fill;
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    // Devices open paused, so the callback waits until mixing_ exists.
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
+                                  SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    if (device_ == 0) throw Error(std::string("cannot open audio device: ") + SDL_GetError());
+    mixing_.emplace(PcmFormat{have.freq, have.channels}, [&runtime](std::string_view line) { runtime.log(line); });
+    driver_ = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?";
+    SDL_PauseAudioDevice(device_, 0);
+  }
+  ~DeviceOutput() override {
+    // Returns once the callback is no longer running.
+    SDL_CloseAudioDevice(device_);
+  }
+
+  void start(const OutputVoice& voice) override { mixing_->start(voice); }
+  void setVolume(ChannelSerial serial, double volume) override { mixing_->setVolume(serial, volume); }
+  void stop(ChannelSerial serial) override { mixing_->stop(serial); }
+  void setGlobalVolume(double volume) override { mixing_->setGlobalVolume(volume); }
+  [[nodiscard]] std::string name() const override { return "audio device (" + driver_ + "), " + mixing_->name(); }
+
+ private:
+  static void fill(void* self, Uint8* stream, int bytes) {
+    auto* out = reinterpret_cast<std::int16_t*>(stream);
+    static_cast<DeviceOutput*>(self)->mixing_->pull({out, static_cast<std::size_t>(bytes) / sizeof(std::int16_t)});
+  }
+
+  AudioSubsystem audio_;
+  std::optional<MixingOutput> mixing_;
+  SDL_AudioDeviceID device_ = 0;
+  std::string driver_;
+};
+
+}  // namespace
+
+std::unique_ptr<SoundOutput> openDeviceOutput(Runtime& runtime, const DeviceOutputOptions& options) {
+  try {
+    if (options.rate <= 0 || options.channels < 1 || options.channels > 8 || options.bufferFrames < 64 ||
+        options.bufferFrames > 32768)
+      throw Error("bad audio options");
+    return std::make_unique<DeviceOutput>(runtime, options);
+  } catch (const Error& e) {
+    runtime.log(std::string("sound: no audio output, playing silent (") + e.what() + ")");
+    return std::make_unique<SilentOutput>();
+  }
+}
+
+}  // namespace rt
