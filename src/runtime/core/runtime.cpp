@@ -60,6 +60,9 @@ void Runtime::advanceTo(std::int64_t t) {
 void Runtime::dropLateFrames(std::int64_t t) {
   const auto slack = static_cast<std::int64_t>(kMaxFramesPerAdvance * 1000.0 / frameRate_);
   while (nextFrameTime() + slack < t) ++frames_;
+  // The clock skips the stall too, so timers that fell due in it run once,
+  // late, instead of replaying it tick by tick.
+  now_ = std::max(now_, t - slack);
 }
 
 void Runtime::runFrames(int n) {

@@ -75,7 +75,8 @@ class Runtime {
   // Runs timers and frames due up to t (t never goes back).
   void advanceTo(std::int64_t t);
   // For a real-time caller that fell behind (a stall, a debugger): the frames
-  // it missed are dropped instead of being run in a burst.
+  // it missed are dropped instead of being run in a burst, and the clock
+  // moves past them, so what fell due meanwhile runs late, once.
   void dropLateFrames(std::int64_t t);
   void advanceBy(std::int64_t ms) { advanceTo(now_ + ms); }
   // Advances to the n-th next frame and runs it.
