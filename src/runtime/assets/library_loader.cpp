@@ -1,16 +1,139 @@
 #include "runtime/assets/library_loader.h"
 
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "runtime/assets/library_reader.h"
 #include "runtime/core/error.h"
 
 namespace rt {
 
-// Placeholder until the reader lands.
-void loadLibraryFolder(Library&, const std::filesystem::path& folder) {
-  throw Error("asset reader not built yet: " + folder.string());
+namespace {
+
+using assets::LibraryContents;
+using assets::ParsedFile;
+
+std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
+
+// Names must be unique across the library and the files being added.
+void checkNames(const Library& library, const std::vector<ParsedFile>& files) {
+  std::map<std::string, std::string> symbolFile, soundFile;
+  for (const ParsedFile& f : files) {
+    for (const ClipSymbol& s : f.symbols) {
+      std::string other;
+      if (const ClipSymbol* old = library.symbol(s.name))
+        other = old->file.empty() ? "the library" : old->file;
+      else if (auto [it, fresh] = symbolFile.emplace(s.name, f.file); !fresh)
+        other = it->second;
+      if (!other.empty()) throw Error(f.file + ": symbol " + inQuotes(s.name) + " is already defined in " + other);
+    }
+    for (const SoundInfo& s : f.sounds) {
+      std::string other;
+      if (library.sound(s.id))
+        other = "the library";
+      else if (auto [it, fresh] = soundFile.emplace(s.id, f.file); !fresh)
+        other = it->second;
+      if (!other.empty()) throw Error(f.file + ": sound " + inQuotes(s.id) + " is already defined in " + other);
+    }
+  }
 }
-void loadLibraryText(Library&, const std::string&, const std::string& file) {
-  throw Error("asset reader not built yet: " + file);
+
+LibraryContents contentsOf(const Library& library) {
+  LibraryContents c;
+  for (const auto& [name, symbol] : library.symbols()) c.symbols.emplace(name, symbol.get());
+  for (const auto& [id, sound] : library.sounds()) c.sounds.push_back({&sound, ""});
+  return c;
 }
-void validateLibrary(const Library&) {}
+
+void addFiles(LibraryContents& c, const std::vector<ParsedFile>& files) {
+  for (const ParsedFile& f : files) {
+    for (const ClipSymbol& s : f.symbols) c.symbols.emplace(s.name, &s);
+    for (const SoundInfo& s : f.sounds) c.sounds.push_back({&s, f.file});
+  }
+}
+
+void commit(Library& library, std::vector<ParsedFile>& files) {
+  for (ParsedFile& f : files) {
+    for (ClipSymbol& s : f.symbols) library.addSymbol(std::move(s));
+    for (SoundInfo& s : f.sounds) library.addSound(std::move(s));
+  }
+}
+
+std::vector<ParsedFile> parseAll(const std::vector<LibrarySource>& sources) {
+  std::vector<ParsedFile> files;
+  files.reserve(sources.size());
+  for (const LibrarySource& s : sources) files.push_back(assets::parseLibraryFile(s.text, s.file));
+  return files;
+}
+
+enum class References { Checked, LeftForLater };
+
+// Checks the files against each other and the library, then adds them.
+void addChecked(Library& library, std::vector<ParsedFile> files, const std::filesystem::path& root,
+                References references) {
+  checkNames(library, files);
+  LibraryContents checked;
+  if (references == References::Checked) checked = contentsOf(library);
+  addFiles(checked, files);
+  // Left for later: the files may refer to symbols of files not read yet.
+  if (references == References::LeftForLater) checked.symbols.clear();
+  assets::throwProblems(assets::findProblems(checked, library, root));
+  commit(library, files);
+}
+
+std::string readFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw Error(path.string() + ": cannot be opened");
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) throw Error(path.string() + ": cannot be read");
+  return text.str();
+}
+
+}  // namespace
+
+void loadLibraryFolder(Library& library, const std::filesystem::path& folder) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) throw Error("asset library folder " + folder.string() + " not found");
+  std::vector<std::filesystem::path> paths;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const auto& p = it->path();
+    // Editors leave hidden backup files next to the real ones.
+    std::error_code typeError;
+    if (p.extension() == ".json" && !p.filename().string().starts_with(".") && it->is_regular_file(typeError))
+      paths.push_back(p);
+  }
+  if (ec) throw Error("asset library folder " + folder.string() + " cannot be listed: " + ec.message());
+  if (paths.empty()) throw Error("asset library folder " + folder.string() + " holds no .json files");
+  std::sort(paths.begin(), paths.end(), [](const auto& a, const auto& b) { return a.filename() < b.filename(); });
+
+  // Sound files are relative to one folder: a second folder must not move them.
+  const bool oldSoundFiles = std::any_of(library.sounds().begin(), library.sounds().end(),
+                                         [](const auto& entry) { return !entry.second.file.empty(); });
+  const bool sameRoot = !library.root().empty() && std::filesystem::equivalent(library.root(), folder, ec);
+  if (oldSoundFiles && !sameRoot)
+    throw Error("asset library folder " + folder.string() + ": the library already holds sound files relative to " +
+                (library.root().empty() ? std::string("the working folder") : library.root()));
+
+  std::vector<LibrarySource> sources;
+  for (const auto& p : paths) sources.push_back({readFile(p), p.string()});
+  addChecked(library, parseAll(sources), folder, References::Checked);
+  library.setRoot(folder.string());
+}
+
+void loadLibraryText(Library& library, const std::string& text, const std::string& file) {
+  std::vector<ParsedFile> files;
+  files.push_back(assets::parseLibraryFile(text, file));
+  addChecked(library, std::move(files), library.root(), References::LeftForLater);
+}
+
+void loadLibrarySources(Library& library, const std::vector<LibrarySource>& sources) {
+  addChecked(library, parseAll(sources), library.root(), References::Checked);
+}
+
+void validateLibrary(const Library& library) {
+  assets::throwProblems(assets::findProblems(contentsOf(library), library, library.root()));
+}
 
 }  // namespace rt
