@@ -47,8 +47,9 @@ int fail(int code, std::string_view message) {
 int runHeadless(const app::Options& o, const app::AppSetup& setup, const std::filesystem::path& assets) {
   std::ifstream scriptFile;
   if (o.script != "-") {
-    scriptFile.open(o.script);
-    if (!scriptFile) return fail(kBadCommandLine, "cannot read the script " + o.script);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(o.script, ec)) scriptFile.open(o.script);
+    if (!scriptFile.is_open()) return fail(kBadCommandLine, "cannot read the script " + o.script);
   }
   std::ofstream traceFile;
   if (o.trace) {

@@ -61,6 +61,7 @@ TEST_F(AppTest, BadCommandLinesExitWithTwoAndOneLine) {
       {{"--headless", "--headless", "--script", "-"}, "--headless is given twice"},
       {{"--help=yes"}, "--help takes no value"},
       {{"--headless", "--script", "/nonexistent/x.swk"}, "cannot read the script /nonexistent/x.swk"},
+      {{"--headless", "--script", "/tmp"}, "cannot read the script /tmp"},
       {{"--headless", "--script", "-", "--trace", "/nonexistent/t.txt"}, "cannot write the trace"},
   };
   for (const auto& c : cases) {

@@ -70,6 +70,8 @@ struct FailingExpect {
   const char* message;
 };
 
+void PrintTo(const FailingExpect& c, std::ostream* os) { *os << '"' << c.line << '"'; }
+
 class ExpectFailures : public HeadlessDriverTest, public ::testing::WithParamInterface<FailingExpect> {};
 
 TEST_P(ExpectFailures, StopTheScriptAtTheirLine) {

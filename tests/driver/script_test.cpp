@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
 #include <string>
 #include <variant>
 
@@ -13,6 +15,15 @@ struct BadLine {
   const char* line;
   const char* message;  // a part of the error
 };
+
+void PrintTo(const BadLine& c, std::ostream* os) { *os << '"' << c.line << '"'; }
+
+// "expect root alpha half" -> "expect_root_alpha_half_23"
+std::string caseName(const char* text, std::size_t index) {
+  std::string name;
+  for (const char* c = text; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+  return name + "_" + std::to_string(index);
+}
 
 class ScriptErrors : public ::testing::TestWithParam<BadLine> {};
 
@@ -56,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ScriptErrors,
                                            BadLine{"expect root frame 0", "at least 1"},
                                            BadLine{"expect root label", "\"\" for none"},
                                            BadLine{"dump root stage", "[PATH]"},
-                                           BadLine{"snapshot", "snapshot: expected FILE"}));
+                                           BadLine{"snapshot", "snapshot: expected FILE"}),
+                         [](const auto& p) { return caseName(p.param.line, p.index); });
 
 TEST(ScriptLines, BlankAndCommentLinesAreNotCommands) {
   for (const char* line : {"", "   ", "\t", "# a note", "   # indented note"}) EXPECT_FALSE(parseLine(line)) << line;
