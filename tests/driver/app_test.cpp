@@ -1,0 +1,125 @@
+// The shapewalk executable from the outside: its command line, its exit
+// codes and the demo it runs until the game takes over.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "process.h"
+
+namespace rt::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kProgram = fs::path(SHAPEWALK_BINARY_DIR) / "src/app/shapewalk";
+const fs::path kDemoScript = fs::path(SHAPEWALK_SOURCE_DIR) / "assets/demo/demo.swk";
+
+class AppTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(kProgram)) GTEST_SKIP() << "build the shapewalk target first";
+  }
+
+  // A folder with one library "demo" whose only file holds `json`.
+  fs::path libraryWith(const std::string& json) {
+    const fs::path dir = makeTempFolder("shapewalk-assets");
+    fs::create_directories(dir / "demo");
+    std::ofstream(dir / "demo" / "demo.json") << json;
+    folders_.push_back(dir);
+    return dir;
+  }
+  void TearDown() override {
+    for (auto& f : folders_) fs::remove_all(f);
+  }
+
+ private:
+  std::vector<fs::path> folders_;
+};
+
+bool oneLine(const std::string& s) { return !s.empty() && s.find('\n') == s.size() - 1; }
+
+struct BadCommandLine {
+  std::vector<std::string> args;
+  const char* message;
+};
+
+TEST_F(AppTest, BadCommandLinesExitWithTwoAndOneLine) {
+  const std::vector<BadCommandLine> cases{
+      {{"--frobnicate"}, "unknown option --frobnicate"},
+      {{"demo.swk"}, "unexpected argument \"demo.swk\""},
+      {{"--headless"}, "--headless needs --script"},
+      {{"--script", "x.swk"}, "--script needs --headless"},
+      {{"--headless", "--script"}, "--script needs a value"},
+      {{"--headless", "--script", "-", "--size", "1920"}, "--size wants WxH"},
+      {{"--headless", "--script", "-", "--size=0x100"}, "sides from 1"},
+      {{"--headless", "--script", "-", "--seed", "-1"}, "--seed wants a whole number"},
+      {{"--headless", "--script", "-", "--lang", "en US"}, "--lang wants a language code"},
+      {{"--headless", "--script", "-", "--fullscreen"}, "--fullscreen is for the window"},
+      {{"--headless", "--headless", "--script", "-"}, "--headless is given twice"},
+      {{"--help=yes"}, "--help takes no value"},
+      {{"--headless", "--script", "/nonexistent/x.swk"}, "cannot read the script /nonexistent/x.swk"},
+      {{"--headless", "--script", "/tmp"}, "cannot read the script /tmp"},
+      {{"--headless", "--script", "-", "--trace", "/nonexistent/t.txt"}, "cannot write the trace"},
+  };
+  for (const auto& c : cases) {
+    const ProcessResult r = runProgram(kProgram, c.args);
+    EXPECT_EQ(r.exitCode, 2) << c.message;
+    EXPECT_TRUE(oneLine(r.err)) << r.err;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+  }
+}
+
+TEST_F(AppTest, HelpListsTheOptions) {
+  const ProcessResult r = runProgram(kProgram, {"--help"});
+  EXPECT_EQ(r.exitCode, 0);
+  for (const char* option : {"--headless", "--script", "--trace", "--size", "--lang", "--seed", "--assets"})
+    EXPECT_NE(r.out.find(option), std::string::npos) << option;
+}
+
+TEST_F(AppTest, ABrokenLibraryStopsWithTheReadersMessage) {
+  const fs::path assets = libraryWith("{\"symbols\": {\"DemoRoot\": ");
+  const ProcessResult r = runProgram(kProgram, {"--headless", "--script", "-", "--assets", assets.string()}, "wait 10\n");
+  EXPECT_EQ(r.exitCode, 1) << r.err;
+  EXPECT_TRUE(oneLine(r.err)) << r.err;
+  EXPECT_NE(r.err.find("demo"), std::string::npos) << r.err;
+}
+
+TEST_F(AppTest, AMissingLibraryFolderIsNamed) {
+  const ProcessResult r = runProgram(kProgram, {"--headless", "--script", "-", "--assets", "/nonexistent"}, "");
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find("no asset library at /nonexistent/demo"), std::string::npos) << r.err;
+}
+
+TEST_F(AppTest, WithoutADisplayTheWindowModeSaysSoAndFails) {
+  const ProcessResult r = runProgram(kProgram, {}, "", {"DISPLAY", "WAYLAND_DISPLAY"});
+  EXPECT_EQ(r.exitCode, 3);
+  EXPECT_EQ(r.err, "shapewalk: no display: run ./play --headless --script FILE\n");
+}
+
+// The demo needs the asset reader; a build whose reader is still the stub
+// that refuses every folder skips these.
+bool readerMissing(const ProcessResult& r) { return r.err.find("asset reader not built yet") != std::string::npos; }
+
+TEST_F(AppTest, TheDemoScriptPasses) {
+  const ProcessResult r = runProgram(kProgram, {"--headless", "--script", kDemoScript.string()});
+  if (readerMissing(r)) GTEST_SKIP() << r.err;
+  EXPECT_EQ(r.exitCode, 0) << r.err << r.out;
+  EXPECT_NE(r.out.find(" log cue over\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(" dump "), std::string::npos) << r.out;
+}
+
+TEST_F(AppTest, AFailingScriptFromStandardInputNamesItsLine) {
+  const ProcessResult r = runProgram(kProgram, {"--headless", "--script", "-", "--size", "1000x700"},
+                                     "# the main clip starts on its intro\nexpect root label intro\n"
+                                     "expect root label menu\nwait 1000\n");
+  if (readerMissing(r)) GTEST_SKIP() << r.err;
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err, "script:3: expect root label: want \"menu\", got \"intro\"\n");
+  EXPECT_NE(r.out.find("0 log screen intro\n"), std::string::npos) << "the trace is flushed before the exit";
+}
+
+}  // namespace
+}  // namespace rt::testing

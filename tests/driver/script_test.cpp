@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <ostream>
+#include <string>
+#include <variant>
+
+#include "runtime/core/error.h"
+#include "runtime/driver/script.h"
+
+namespace rt::script {
+namespace {
+
+struct BadLine {
+  const char* line;
+  const char* message;  // a part of the error
+};
+
+void PrintTo(const BadLine& c, std::ostream* os) { *os << '"' << c.line << '"'; }
+
+// "expect root alpha half" -> "expect_root_alpha_half_23"
+std::string caseName(const char* text, std::size_t index) {
+  std::string name;
+  for (const char* c = text; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+  return name + "_" + std::to_string(index);
+}
+
+class ScriptErrors : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(ScriptErrors, NameTheProblem) {
+  const BadLine& c = GetParam();
+  try {
+    (void)parseLine(c.line);
+    FAIL() << "accepted: " << c.line;
+  } catch (const Error& e) {
+    EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.line << " -> " << e.what();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ScriptErrors,
+                         ::testing::Values(BadLine{"jump 3", "unknown command \"jump\""},
+                                           BadLine{"Wait 10", "unknown command \"Wait\""},
+                                           BadLine{"wait", "wait: expected MS"},
+                                           BadLine{"wait 10 20", "wait: expected MS"},
+                                           BadLine{"wait ten", "whole number, got \"ten\""},
+                                           BadLine{"wait 1.5", "whole number"},
+                                           BadLine{"wait -5", "at least 0"},
+                                           BadLine{"frames 99999999999", "too large"},
+                                           BadLine{"press 10", "press: expected X Y"},
+                                           BadLine{"move 10 y", "Y must be a number"},
+                                           BadLine{"release nan 3", "X must be a number"},
+                                           BadLine{"tap", "tap: expected X Y or PATH"},
+                                           BadLine{"tap root..bt", "bad path"},
+                                           BadLine{"drag root.a", "PATH1 PATH2 [STEPS]"},
+                                           BadLine{"drag root.a root.b 0", "STEPS must be at least 1"},
+                                           BadLine{"resize 800", "resize: expected W H"},
+                                           BadLine{"resize 0 600", "W must be at least 1"},
+                                           BadLine{"activate now", "takes no arguments"},
+                                           BadLine{"until 100", "until: expected MS REGEX"},
+                                           BadLine{"until x log", "MS must be a whole number"},
+                                           BadLine{"until 100 (unclosed", "bad regular expression"},
+                                           BadLine{"expect root", "PATH PROPERTY VALUE"},
+                                           BadLine{"expect root colour red", "unknown property \"colour\""},
+                                           BadLine{"expect root alpha half", "must be a number"},
+                                           BadLine{"expect root alpha 1 2", "PATH PROPERTY VALUE"},
+                                           BadLine{"expect root visible yes", "true or false"},
+                                           BadLine{"expect root frame 0", "at least 1"},
+                                           BadLine{"expect root label", "\"\" for none"},
+                                           BadLine{"dump root stage", "[PATH]"},
+                                           BadLine{"snapshot", "snapshot: expected FILE"}),
+                         [](const auto& p) { return caseName(p.param.line, p.index); });
+
+TEST(ScriptLines, BlankAndCommentLinesAreNotCommands) {
+  for (const char* line : {"", "   ", "\t", "# a note", "   # indented note"}) EXPECT_FALSE(parseLine(line)) << line;
+}
+
+TEST(ScriptLines, CommentStartsAtAWordOnly) {
+  const auto wait = parseLine("wait 40 # then look");
+  ASSERT_TRUE(wait && std::holds_alternative<Wait>(*wait));
+  EXPECT_EQ(std::get<Wait>(*wait).ms, 40);
+
+  // A '#' inside a word (a colour, a regex) belongs to it.
+  const auto until = parseLine("until 500 log colour #f80|tint a#b");
+  ASSERT_TRUE(until && std::holds_alternative<Until>(*until));
+  EXPECT_EQ(std::get<Until>(*until).source, "log colour");
+}
+
+TEST(ScriptLines, ArgumentsAreTyped) {
+  const auto tapPoint = parseLine("tap 12.5 -3");
+  ASSERT_TRUE(std::holds_alternative<Pointer>(*tapPoint));
+  EXPECT_EQ(std::get<Pointer>(*tapPoint).action, Pointer::Action::Tap);
+  EXPECT_EQ(std::get<Pointer>(*tapPoint).at, (Point{12.5, -3}));
+
+  const auto tapPath = parseLine("tap root.game.btback");
+  ASSERT_TRUE(std::holds_alternative<TapPath>(*tapPath));
+  EXPECT_EQ(std::get<TapPath>(*tapPath).path, "root.game.btback");
+
+  const auto drag = parseLine("drag root.piece root.outline");
+  ASSERT_TRUE(std::holds_alternative<Drag>(*drag));
+  EXPECT_EQ(std::get<Drag>(*drag).steps, 10);
+  EXPECT_EQ(std::get<Drag>(*parseLine("drag a b 3")).steps, 3);
+
+  const auto until = parseLine("until 2000   log (cue|dark) over  ");
+  ASSERT_TRUE(std::holds_alternative<Until>(*until));
+  EXPECT_EQ(std::get<Until>(*until).ms, 2000);
+  EXPECT_EQ(std::get<Until>(*until).source, "log (cue|dark) over");
+  EXPECT_TRUE(std::regex_search("12 log dark over", std::get<Until>(*until).pattern));
+
+  EXPECT_TRUE(std::holds_alternative<Dump>(*parseLine("dump")));
+  EXPECT_EQ(std::get<Dump>(*parseLine("dump")).path, "stage");
+}
+
+TEST(ScriptLines, LabelValuesRunToTheEndOfTheLine) {
+  const auto spaced = parseLine("expect root label dark over");
+  ASSERT_TRUE(std::holds_alternative<Expect>(*spaced));
+  EXPECT_EQ(std::get<Expect>(*spaced).property, Property::Label);
+  EXPECT_EQ(std::get<Expect>(*spaced).value, "dark over");
+  EXPECT_EQ(std::get<Expect>(*parseLine("expect root label \"\"")).value, "");
+}
+
+}  // namespace
+}  // namespace rt::script
