@@ -46,7 +46,22 @@ TEST(FrameLoop, TimerSetAtNowWaitsForTheNextTurn) {
     EXPECT_FALSE(ran);
   });
   rt.advanceBy(5);
+  EXPECT_FALSE(ran) << "made during a turn, it waits for the next millisecond";
+  rt.advanceBy(1);
   EXPECT_TRUE(ran);
+}
+
+TEST(FrameLoop, ATimerThatKeepsSchedulingItselfNowLetsTheClockMove) {
+  rt::Runtime rt;
+  int runs = 0;
+  std::function<void()> again = [&] {
+    ++runs;
+    rt.scheduler().schedule(rt.now(), again);
+  };
+  rt.scheduler().schedule(0, again);
+  rt.advanceBy(100);
+  EXPECT_EQ(rt.framesRun(), 2);
+  EXPECT_EQ(runs, 101) << "once per millisecond";
 }
 
 TEST(FrameLoop, OwnedTimerOfAGoneObjectNeverFires) {

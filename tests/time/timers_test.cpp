@@ -57,8 +57,9 @@ TEST(Timers, SubMillisecondTimeoutRunsAtTheNextTurnNeverInsideTheCall) {
   runtime.advanceBy(0);
   runtime.runFrames(2);
 
-  // Made during a turn, it waits for the next one, still before the next frame.
-  EXPECT_EQ(order, (std::vector<std::string>{"from plain code", "a", "b", "set by a at 10", "frame",
+  // Made during a turn, it waits for the next one a millisecond later, still
+  // before the next frame.
+  EXPECT_EQ(order, (std::vector<std::string>{"from plain code", "a", "b", "set by a at 11", "frame",
                                              "set by frame at 41"}));
 }
 

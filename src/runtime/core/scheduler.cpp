@@ -5,6 +5,7 @@
 namespace rt {
 
 TimerId Scheduler::schedule(std::int64_t dueMs, Callback fn) {
+  if (turn_ && dueMs <= *turn_) dueMs = *turn_ + 1;
   const TimerId id = next_++;
   queue_.emplace(Key{dueMs, id}, Entry{id, std::move(fn), {}, false});
   index_.emplace(id, Key{dueMs, id});
@@ -12,6 +13,7 @@ TimerId Scheduler::schedule(std::int64_t dueMs, Callback fn) {
 }
 
 TimerId Scheduler::schedule(std::int64_t dueMs, Callback fn, std::weak_ptr<const void> owner) {
+  if (turn_ && dueMs <= *turn_) dueMs = *turn_ + 1;
   const TimerId id = next_++;
   queue_.emplace(Key{dueMs, id}, Entry{id, std::move(fn), std::move(owner), true});
   index_.emplace(id, Key{dueMs, id});
@@ -32,12 +34,15 @@ std::optional<std::int64_t> Scheduler::nextDue() const {
 }
 
 std::size_t Scheduler::runDue(std::int64_t nowMs, const std::function<void(const Callback&)>& invoke) {
-  const TimerId limit = next_;
   std::size_t ran = 0;
+  struct TurnGuard {
+    std::optional<std::int64_t>& turn;
+    std::optional<std::int64_t> outer;
+    ~TurnGuard() { turn = outer; }
+  } guard{turn_, turn_};
+  turn_ = nowMs;
   for (;;) {
     auto it = queue_.begin();
-    // Entries made during this turn have ids from `limit` on; skip past them.
-    while (it != queue_.end() && it->first.first <= nowMs && it->first.second >= limit) ++it;
     if (it == queue_.end() || it->first.first > nowMs) break;
     Entry entry = std::move(it->second);
     index_.erase(entry.id);

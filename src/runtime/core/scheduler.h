@@ -1,7 +1,9 @@
 // The one ordered queue of everything that is due at a time: timers,
 // timeouts, sound completions, I/O completions. Entries due at the same
 // millisecond run in the order they were made. An entry tied to an owner is
-// dropped once the owner is gone.
+// dropped once the owner is gone. An entry made during a turn and due by
+// then waits for the next millisecond, so a callback that keeps scheduling
+// itself "now" cannot hold the clock still.
 #pragma once
 
 #include <cstdint>
@@ -42,6 +44,7 @@ class Scheduler {
   std::map<Key, Entry> queue_;
   std::unordered_map<TimerId, Key> index_;
   TimerId next_ = 1;
+  std::optional<std::int64_t> turn_;  // the time of the turn being run
 };
 
 }  // namespace rt
