@@ -1,0 +1,77 @@
+// A run of the game with its trace captured, and a stand-in advertising
+// extension that records calls and sends status messages when told.
+#pragma once
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/trace_capture.h"
+#include "runtime/platform/device.h"
+#include "runtime/platform/extensions.h"
+#include "runtime/platform/settings.h"
+#include "shell/shell_fixture.h"
+
+namespace ads_test {
+
+class FakeAdExtension : public rt::Extension {
+ public:
+  struct Shared {
+    std::vector<std::pair<std::string, std::vector<rt::ExtValue>>> calls;
+    std::optional<rt::StatusSender> sender;
+  };
+  FakeAdExtension(rt::StatusSender sender, Shared& shared) : shared_(shared) { shared_.sender = std::move(sender); }
+  std::optional<rt::ExtValue> call(const std::string& operation, const std::vector<rt::ExtValue>& args) override {
+    shared_.calls.emplace_back(operation, args);
+    return std::nullopt;
+  }
+
+ private:
+  Shared& shared_;
+};
+
+struct AdsRun : ShellRun {
+  // The capture goes before the runtime does.
+  ~AdsRun() { rt.setTraceSink(nullptr); }
+  rt::test::TraceCapture trace{rt};
+  FakeAdExtension::Shared ext;
+
+  void playAndroid() { rt.get<rt::Device>().setManufacturer("Android"); }
+  void installExtension() {
+    rt.get<rt::Extensions>().registerExtension(
+        rt.get<rt::Settings>().values().adExtensionId,
+        [this](rt::StatusSender sender) { return std::make_unique<FakeAdExtension>(std::move(sender), ext); });
+  }
+  // Sends a status message and lets it arrive.
+  void status(const std::string& code, const std::string& level) {
+    ext.sender->send(code, level);
+    rt.advanceBy(0);
+  }
+  std::vector<std::string> extCalls() const { return trace.of("ext"); }
+};
+
+// Sets an environment variable for one test and puts the old value back.
+class EnvOverride {
+ public:
+  EnvOverride(const char* name, const std::optional<std::string>& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    set(value);
+  }
+  ~EnvOverride() { set(old_); }
+  EnvOverride(const EnvOverride&) = delete;
+  EnvOverride& operator=(const EnvOverride&) = delete;
+
+ private:
+  void set(const std::optional<std::string>& value) {
+    if (value)
+      setenv(name_, value->c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+}  // namespace ads_test
