@@ -6,15 +6,21 @@
 #include <string_view>
 #include <vector>
 
-#include "app/app_setup.h"
-#include "app/demo/demo_setup.h"
+#include "runtime/driver/app_setup.h"
+#include "app/game_setup.h"
 #include "app/options.h"
 #include "runtime/core/error.h"
 #include "runtime/core/runtime.h"
 #include "runtime/driver/headless_driver.h"
 #include "runtime/driver/trace_writer.h"
 #include "runtime/platform/device.h"
+#include "runtime/platform/package_info.h"
+#include "runtime/platform/settings.h"
 #include "runtime/platform/random.h"
+#include "runtime/sound/device_output.h"
+#include "runtime/sound/sounds.h"
+#include "runtime/time/timers.h"
+#include "runtime/time/tweens.h"
 #include "runtime/window/window.h"
 
 namespace {
@@ -34,8 +40,20 @@ std::filesystem::path defaultAssets(const char* argv0) {
   return exe.parent_path() / "assets";
 }
 
-void applyDevice(rt::Runtime& runtime, const app::Options& o) {
-  if (o.language) runtime.get<rt::Device>().setLanguage(*o.language);
+// Services that the game finds ready: the tween engine first, so its frame
+// hook runs before any other; the settings, the package description and the
+// device as the command line says.
+void prepareRuntime(rt::Runtime& runtime, const app::Options& o, const std::filesystem::path& assets) {
+  runtime.get<rt::Tweens>();
+  runtime.get<rt::Timers>();
+  auto& settings = runtime.get<rt::Settings>();
+  const std::filesystem::path settingsFile = o.settings.value_or(rt::Settings::defaultPath());
+  if (!settingsFile.empty()) (void)settings.load(settingsFile);
+  runtime.get<rt::Package>().set(rt::PackageInfo::load(assets / "package.json"));
+  if (o.language)
+    runtime.get<rt::Device>().setLanguage(*o.language);
+  else if (!settings.values().language.empty())
+    runtime.get<rt::Device>().setLanguage(settings.values().language);
   if (o.seed) runtime.get<rt::Random>().seed(*o.seed);
 }
 
@@ -44,7 +62,7 @@ int fail(int code, std::string_view message) {
   return code;
 }
 
-int runHeadless(const app::Options& o, const app::AppSetup& setup, const std::filesystem::path& assets) {
+int runHeadless(const app::Options& o, const rt::AppSetup& setup, const std::filesystem::path& assets) {
   std::ifstream scriptFile;
   if (o.script != "-") {
     std::error_code ec;
@@ -61,11 +79,11 @@ int runHeadless(const app::Options& o, const app::AppSetup& setup, const std::fi
 
   const app::Size size = o.size.value_or(app::Size{1920, 1080});
   rt::Runtime runtime(rt::Runtime::Options{.width = size.width, .height = size.height});
-  applyDevice(runtime, o);
   // Made before the app starts so that the trace holds its first lines too.
   rt::HeadlessDriver driver(runtime, script, trace);
   try {
-    app::startApp(runtime, setup, assets);
+    prepareRuntime(runtime, o, assets);
+    rt::startApp(runtime, setup, assets);
   } catch (const std::exception& e) {
     trace.flush();
     return fail(kScriptFailed, e.what());
@@ -80,15 +98,16 @@ int runHeadless(const app::Options& o, const app::AppSetup& setup, const std::fi
   return 0;
 }
 
-int runWindowed(const app::Options& o, const app::AppSetup& setup, const std::filesystem::path& assets) {
+int runWindowed(const app::Options& o, const rt::AppSetup& setup, const std::filesystem::path& assets) {
   if (!rt::displayAvailable()) return fail(kNoDisplay, "no display: run ./play --headless --script FILE");
   const app::Size size = o.size.value_or(app::Size{1280, 720});
   rt::Runtime runtime(rt::Runtime::Options{.width = size.width, .height = size.height});
-  applyDevice(runtime, o);
   // The development log goes to the terminal.
   runtime.setTraceSink([](const std::string& line) { std::clog << line << '\n'; });
   try {
-    app::startApp(runtime, setup, assets);
+    prepareRuntime(runtime, o, assets);
+    runtime.get<rt::Sounds>().useOutput(rt::openDeviceOutput(runtime));
+    rt::startApp(runtime, setup, assets);
   } catch (const std::exception& e) {
     return fail(kScriptFailed, e.what());
   }
@@ -109,7 +128,7 @@ int main(int argc, char** argv) {
     std::cout << app::usage();
     return 0;
   }
-  const app::AppSetup setup = app::demo::setup();
+  const rt::AppSetup setup = app::gameSetup();
   const std::filesystem::path assets = options.assets.value_or(defaultAssets(argv[0]));
   return options.headless ? runHeadless(options, setup, assets) : runWindowed(options, setup, assets);
 }

@@ -60,6 +60,7 @@ std::string_view usage() {
          "  --lang CODE         system language code, for example en-US, zh-CN, zh-TW\n"
          "  --seed N            seed of the random source\n"
          "  --assets DIR        folder of the asset libraries\n"
+         "  --settings FILE     settings file (default ~/.config/shapewalk/settings.json)\n"
          "  --help              show this text\n"
          "\n"
          "exit status: 0 done, 1 script or asset failure, 2 bad command line, 3 no display\n";
@@ -106,6 +107,8 @@ Options parseOptions(std::span<const std::string_view> args) {
       o.seed = parseSeed(value());
     } else if (arg == "--assets") {
       o.assets = std::filesystem::path(std::string(value()));
+    } else if (arg == "--settings") {
+      o.settings = std::filesystem::path(std::string(value()));
     } else {
       throw Error("unknown option " + std::string(arg));
     }

@@ -25,6 +25,7 @@ struct Options {
   std::optional<std::string> language;
   std::optional<std::uint64_t> seed;
   std::optional<std::filesystem::path> assets;
+  std::optional<std::filesystem::path> settings;
 };
 
 // Accepts "--name value" and "--name=value". Throws rt::Error with a one-line

@@ -1,5 +1,5 @@
 // The shapewalk executable from the outside: its command line, its exit
-// codes and the demo it runs until the game takes over.
+// codes, and the game it runs headless.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,7 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kProgram = fs::path(SHAPEWALK_BINARY_DIR) / "src/app/shapewalk";
-const fs::path kDemoScript = fs::path(SHAPEWALK_SOURCE_DIR) / "assets/demo/demo.swk";
 
 class AppTest : public ::testing::Test {
  protected:
@@ -23,11 +22,12 @@ class AppTest : public ::testing::Test {
     if (!fs::exists(kProgram)) GTEST_SKIP() << "build the shapewalk target first";
   }
 
-  // A folder with one library "demo" whose only file holds `json`.
+  // An assets folder whose library's only file holds `json`.
   fs::path libraryWith(const std::string& json) {
     const fs::path dir = makeTempFolder("shapewalk-assets");
-    fs::create_directories(dir / "demo");
-    std::ofstream(dir / "demo" / "demo.json") << json;
+    fs::create_directories(dir / "library");
+    std::ofstream(dir / "library" / "shell.json") << json;
+    std::ofstream(dir / "package.json") << R"({"applicationId": "com.shapewalk.game", "aspectRatio": "landscape"})";
     folders_.push_back(dir);
     return dir;
   }
@@ -80,17 +80,17 @@ TEST_F(AppTest, HelpListsTheOptions) {
 }
 
 TEST_F(AppTest, ABrokenLibraryStopsWithTheReadersMessage) {
-  const fs::path assets = libraryWith("{\"symbols\": {\"DemoRoot\": ");
+  const fs::path assets = libraryWith("{\"symbols\": {\"MainApp\": ");
   const ProcessResult r = runProgram(kProgram, {"--headless", "--script", "-", "--assets", assets.string()}, "wait 10\n");
   EXPECT_EQ(r.exitCode, 1) << r.err;
   EXPECT_TRUE(oneLine(r.err)) << r.err;
-  EXPECT_NE(r.err.find("demo"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("shell.json"), std::string::npos) << r.err;
 }
 
 TEST_F(AppTest, AMissingLibraryFolderIsNamed) {
   const ProcessResult r = runProgram(kProgram, {"--headless", "--script", "-", "--assets", "/nonexistent"}, "");
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_NE(r.err.find("no asset library at /nonexistent/demo"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("/nonexistent/"), std::string::npos) << r.err;
 }
 
 TEST_F(AppTest, WithoutADisplayTheWindowModeSaysSoAndFails) {
@@ -99,26 +99,13 @@ TEST_F(AppTest, WithoutADisplayTheWindowModeSaysSoAndFails) {
   EXPECT_EQ(r.err, "shapewalk: no display: run ./play --headless --script FILE\n");
 }
 
-// The demo needs the asset reader; a build whose reader is still the stub
-// that refuses every folder skips these.
-bool readerMissing(const ProcessResult& r) { return r.err.find("asset reader not built yet") != std::string::npos; }
-
-TEST_F(AppTest, TheDemoScriptPasses) {
-  const ProcessResult r = runProgram(kProgram, {"--headless", "--script", kDemoScript.string()});
-  if (readerMissing(r)) GTEST_SKIP() << r.err;
-  EXPECT_EQ(r.exitCode, 0) << r.err << r.out;
-  EXPECT_NE(r.out.find(" log cue over\n"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find(" dump "), std::string::npos) << r.out;
-}
-
 TEST_F(AppTest, AFailingScriptFromStandardInputNamesItsLine) {
   const ProcessResult r = runProgram(kProgram, {"--headless", "--script", "-", "--size", "1000x700"},
-                                     "# the main clip starts on its intro\nexpect root label intro\n"
-                                     "expect root label menu\nwait 1000\n");
-  if (readerMissing(r)) GTEST_SKIP() << r.err;
+                                     "# the main clip is on frame 2 once the splash is over\nexpect root frame 2\n"
+                                     "expect root frame 1\nwait 1000\n");
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_EQ(r.err, "script:3: expect root label: want \"menu\", got \"intro\"\n");
-  EXPECT_NE(r.out.find("0 log screen intro\n"), std::string::npos) << "the trace is flushed before the exit";
+  EXPECT_EQ(r.err.rfind("script:3: expect root frame", 0), 0u) << r.err;
+  EXPECT_NE(r.out.find("0 log "), std::string::npos) << "the trace is flushed before the exit";
 }
 
 }  // namespace

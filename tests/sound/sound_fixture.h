@@ -1,6 +1,8 @@
 // A runtime with a trace recorder and a few sounds, for the sound tests.
 #pragma once
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -66,7 +68,8 @@ inline void writeWav(const std::filesystem::path& path, int rate, int channels,
 class TempDir {
  public:
   explicit TempDir(const std::string& name)
-      : path_(std::filesystem::path(SHAPEWALK_BINARY_DIR) / "test-tmp" / name) {
+      // Tests run as parallel processes: each gets its own folder.
+      : path_(std::filesystem::path(SHAPEWALK_BINARY_DIR) / "test-tmp" / (name + "-" + std::to_string(::getpid()))) {
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }

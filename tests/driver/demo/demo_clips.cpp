@@ -1,4 +1,4 @@
-#include "app/demo/demo_clips.h"
+#include "driver/demo/demo_clips.h"
 
 #include <memory>
 
@@ -6,7 +6,7 @@
 #include "runtime/core/runtime.h"
 #include "runtime/core/text_field.h"
 
-namespace app::demo {
+namespace demo {
 
 DemoRoot::DemoRoot() {
   addFrameScript(1, [this] {
@@ -58,4 +58,4 @@ DemoCueAnim::DemoCueAnim() {
   });
 }
 
-}  // namespace app::demo
+}  // namespace demo

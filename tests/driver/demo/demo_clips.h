@@ -8,7 +8,7 @@
 #include "runtime/core/event.h"
 #include "runtime/core/movie_clip.h"
 
-namespace app::demo {
+namespace demo {
 
 // Frame "intro" waits for its start button, frame "menu" for its back button.
 class DemoRoot : public rt::MovieClip {
@@ -38,4 +38,4 @@ class DemoCueAnim : public rt::MovieClip {
   DemoCueAnim();
 };
 
-}  // namespace app::demo
+}  // namespace demo

@@ -1,10 +1,10 @@
-#include "app/demo/demo_setup.h"
+#include "driver/demo/demo_setup.h"
 
-#include "app/demo/demo_clips.h"
+#include "driver/demo/demo_clips.h"
 
-namespace app::demo {
+namespace demo {
 
-AppSetup setup() {
+rt::AppSetup setup() {
   return {"demo", "DemoRoot", [](rt::Library& library) {
             library.bind<DemoRoot>("DemoRoot");
             library.bind<DemoButton>("DemoButton");
@@ -12,4 +12,4 @@ AppSetup setup() {
           }};
 }
 
-}  // namespace app::demo
+}  // namespace demo
