@@ -110,16 +110,20 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupToFirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// threads 0 is the default (one per core, up to 8); 1 shows the cost of one
+// core alone.
 void BM_DrawFullHdFrame(benchmark::State& state) {
   rt::Runtime rt(rt::Runtime::Options{1920, 1080, 24});
   buildScene(rt);
-  rt::Renderer renderer;
+  rt::RenderOptions options;
+  options.threads = static_cast<int>(state.range(0));
+  rt::Renderer renderer(options);
   renderer.draw(rt.stage());
   for (auto _ : state) {
     renderer.draw(rt.stage());
     benchmark::DoNotOptimize(renderer.pixels().data);
   }
 }
-BENCHMARK(BM_DrawFullHdFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawFullHdFrame)->ArgName("threads")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -151,10 +151,8 @@ TEST_F(RendererTest, PrimitivesFillTheirOwnShape) {
   frame.fill.reset();
   frame.stroke = rt::Stroke{kRed, 4, 1};
   const Case cases[] = {
-      {"ellipse", ellipse, {40, 20}, {3, 3}},
-      {"rounded rectangle", rounded, {3, 20}, {1, 1}},
-      {"polygon", triangle, {10, 10}, {70, 35}},
-      {"line", line, {40, 20}, {40, 30}},
+      {"ellipse", ellipse, {40, 20}, {3, 3}},      {"rounded rectangle", rounded, {3, 20}, {1, 1}},
+      {"polygon", triangle, {10, 10}, {70, 35}},   {"line", line, {40, 20}, {40, 30}},
       {"stroked frame", frame, {0, 20}, {40, 20}},
   };
   for (const Case& c : cases) {

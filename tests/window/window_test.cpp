@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -28,18 +29,26 @@ constexpr bool kLeakChecked = true;
 constexpr bool kLeakChecked = false;
 #endif
 
+constexpr const char kNoXvfb[] = "Xvfb is not on PATH; install the xvfb package to run the window tests";
+
+// Starts a private X server for the test, or returns false when there is none.
+bool startXvfb(std::optional<testing_x::Xvfb>& server, testing_x::ScopedEnv& env) {
+  auto program = testing_x::findOnPath("Xvfb");
+  if (!program) return false;
+  server.emplace(*program);
+  // Mesa's software GL leaks in libraries it unloads, where the leak checker
+  // cannot name them; SDL's own renderer needs no GL.
+  if (kLeakChecked) {
+    env.set("SDL_RENDER_DRIVER", "software");
+    env.set("SDL_FRAMEBUFFER_ACCELERATION", "0");
+  }
+  return true;
+}
+
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto program = testing_x::findOnPath("Xvfb");
-    if (!program) GTEST_SKIP() << "Xvfb is not on PATH; install the xvfb package to run the window tests";
-    xvfb.emplace(*program);
-    // Mesa's software GL leaks in libraries it unloads, where the leak
-    // checker cannot name them; SDL's own renderer needs no GL.
-    if (kLeakChecked) {
-      env.set("SDL_RENDER_DRIVER", "software");
-      env.set("SDL_FRAMEBUFFER_ACCELERATION", "0");
-    }
+    if (!startXvfb(xvfb, env)) GTEST_SKIP() << kNoXvfb;
     // A button at (100, 100) to (300, 200) on the stage.
     button = rt.make<rt::Sprite>();
     button->setName("button");
@@ -50,7 +59,8 @@ class WindowTest : public ::testing::Test {
     rt.stage().addChild(button);
     button->addEventListener(rt::ev::kClick, rt::ListenerKey::of(this, 0), [this](rt::Event&) { ++clicks; });
     for (const char* type : {rt::ev::kActivate, rt::ev::kDeactivate, rt::ev::kMouseUp, rt::ev::kResize})
-      rt.stage().addEventListener(type, rt::ListenerKey::of(this, 1), [this](rt::Event& e) { stageEvents.push_back(e.type); });
+      rt.stage().addEventListener(type, rt::ListenerKey::of(this, 1),
+                                  [this](rt::Event& e) { stageEvents.push_back(e.type); });
     started = Clock::now();
     window.emplace(rt, rt::WindowOptions{});
     // Let the server's own events of a new window (shown, exposed, focus)
@@ -105,7 +115,9 @@ class WindowTest : public ::testing::Test {
     e.window.event = static_cast<Uint8>(what);
     return e;
   }
-  int count(const std::string& type) const { return static_cast<int>(std::count(stageEvents.begin(), stageEvents.end(), type)); }
+  int count(const std::string& type) const {
+    return static_cast<int>(std::count(stageEvents.begin(), stageEvents.end(), type));
+  }
 
   std::optional<testing_x::Xvfb> xvfb;
   testing_x::ScopedEnv env;
@@ -141,8 +153,8 @@ TEST_F(WindowTest, WaitsWithoutSpinning) {
   const double wall = std::chrono::duration<double>(Clock::now() - from).count();
   ::getrusage(RUSAGE_SELF, &after);
   auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
-  const double cpu = seconds(after.ru_utime) - seconds(before.ru_utime) + seconds(after.ru_stime) -
-                     seconds(before.ru_stime);
+  const double cpu =
+      seconds(after.ru_utime) - seconds(before.ru_utime) + seconds(after.ru_stime) - seconds(before.ru_stime);
   EXPECT_LT(cpu, wall / 2) << "cpu " << cpu << " s in " << wall << " s";
 }
 
@@ -158,7 +170,8 @@ TEST_F(WindowTest, MouseClickReachesTheButtonAndAReleaseOutsideEndsThePress) {
   EXPECT_EQ(count(rt::ev::kMouseUp), 2);
 
   // Mouse events that SDL makes from a finger are not a second pointer.
-  deliver({mouse(SDL_MOUSEBUTTONDOWN, 150, 150, SDL_TOUCH_MOUSEID), mouse(SDL_MOUSEBUTTONUP, 150, 150, SDL_TOUCH_MOUSEID)});
+  deliver(
+      {mouse(SDL_MOUSEBUTTONDOWN, 150, 150, SDL_TOUCH_MOUSEID), mouse(SDL_MOUSEBUTTONUP, 150, 150, SDL_TOUCH_MOUSEID)});
   EXPECT_EQ(clicks, 1);
 }
 
@@ -215,6 +228,21 @@ TEST_F(WindowTest, QuitEndsTheLoopAndLeavesTheRuntimeUsable) {
   const auto frames = rt.framesRun();
   rt.runFrames(2);
   EXPECT_EQ(rt.framesRun(), frames + 2);
+}
+
+TEST(FullscreenWindow, TakesTheWholeScreen) {
+  std::optional<testing_x::Xvfb> xvfb;
+  testing_x::ScopedEnv env;
+  if (!startXvfb(xvfb, env)) GTEST_SKIP() << kNoXvfb;
+  rt::Runtime rt;
+  rt::WindowOptions options;
+  options.fullscreen = true;
+  rt::Window window(rt, options);
+  const auto deadline = Clock::now() + 2s;
+  using testing_x::Xvfb;
+  while (rt.stage().stageWidth() != Xvfb::kScreenWidth && Clock::now() < deadline) ASSERT_TRUE(window.turn());
+  EXPECT_EQ(rt.stage().stageWidth(), Xvfb::kScreenWidth);
+  EXPECT_EQ(rt.stage().stageHeight(), Xvfb::kScreenHeight);
 }
 
 TEST(WindowWithoutDisplay, SaysSoInsteadOfOpening) {

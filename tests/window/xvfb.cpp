@@ -60,8 +60,14 @@ Xvfb::Xvfb(const std::filesystem::path& program) {
   // With -displayfd the server takes the first free display and writes its
   // number once it accepts connections.
   const std::string fd = std::to_string(fds[1]);
-  std::vector<std::string> args = {program.string(), "-displayfd", fd, "-nolisten", "tcp", "-screen", "0",
-                                   "1600x900x24"};
+  std::vector<std::string> args = {program.string(),
+                                   "-displayfd",
+                                   fd,
+                                   "-nolisten",
+                                   "tcp",
+                                   "-screen",
+                                   "0",
+                                   std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24"};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);

@@ -30,6 +30,9 @@ std::optional<std::filesystem::path> findOnPath(const std::string& program);
 
 class Xvfb {
  public:
+  static constexpr int kScreenWidth = 1600;
+  static constexpr int kScreenHeight = 900;
+
   // Throws std::runtime_error when the server does not come up.
   explicit Xvfb(const std::filesystem::path& program);
   ~Xvfb();

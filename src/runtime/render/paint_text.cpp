@@ -57,13 +57,13 @@ std::optional<char32_t> decode(std::string_view s, std::size_t& i) {
 }
 
 bool isCjk(char32_t c) {
-  return (c >= 0x1100 && c <= 0x11FF) ||   // Hangul Jamo
-         (c >= 0x2E80 && c <= 0x31FF) ||   // radicals, CJK punctuation, kana, bopomofo
-         (c >= 0x3400 && c <= 0x4DBF) ||   // extension A
-         (c >= 0x4E00 && c <= 0x9FFF) ||   // unified ideographs
-         (c >= 0xAC00 && c <= 0xD7AF) ||   // Hangul syllables
-         (c >= 0xF900 && c <= 0xFAFF) ||   // compatibility ideographs
-         (c >= 0xFF00 && c <= 0xFFEF) ||   // full-width forms
+  return (c >= 0x1100 && c <= 0x11FF) ||  // Hangul Jamo
+         (c >= 0x2E80 && c <= 0x31FF) ||  // radicals, CJK punctuation, kana, bopomofo
+         (c >= 0x3400 && c <= 0x4DBF) ||  // extension A
+         (c >= 0x4E00 && c <= 0x9FFF) ||  // unified ideographs
+         (c >= 0xAC00 && c <= 0xD7AF) ||  // Hangul syllables
+         (c >= 0xF900 && c <= 0xFAFF) ||  // compatibility ideographs
+         (c >= 0xFF00 && c <= 0xFFEF) ||  // full-width forms
          (c >= 0x20000 && c <= 0x2FFFF);  // supplementary ideographs
 }
 
@@ -105,8 +105,8 @@ cairo_font_face_t* TextPainter::face(std::string_view family, bool bold) {
   for (const Face& f : faces_)
     if (f.bold == bold && f.family == family) return f.face.get();
   std::string name(family);
-  cairo::FontFacePtr made(cairo_toy_font_face_create(
-      name.c_str(), CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL));
+  cairo::FontFacePtr made(cairo_toy_font_face_create(name.c_str(), CAIRO_FONT_SLANT_NORMAL,
+                                                     bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL));
   if (cairo_font_face_status(made.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
   faces_.push_back({std::move(name), bold, std::move(made)});
   return faces_.back().face.get();

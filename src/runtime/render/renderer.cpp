@@ -1,8 +1,8 @@
 #include "runtime/render/renderer.h"
 
 #include <algorithm>
-#include <memory>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>

@@ -17,9 +17,7 @@ namespace {
 constexpr double kMargin = 2;
 
 // Objects that draw nothing, whatever they hold.
-bool skipped(const DisplayObject& o) {
-  return !o.visible() || o.scaleX() == 0 || o.scaleY() == 0 || !(o.alpha() > 0);
-}
+bool skipped(const DisplayObject& o) { return !o.visible() || o.scaleX() == 0 || o.scaleY() == 0 || !(o.alpha() > 0); }
 
 // Paint operations in the subtree, counted up to limit.
 int paintsIn(const DisplayObject& o, int limit) {

@@ -46,7 +46,8 @@ bool emulatedGl(SDL_Renderer* renderer) {
   auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
   constexpr unsigned kGlRenderer = 0x1F01;
   const auto* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
-  return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") || std::strstr(name, "Software Rasterizer"));
+  return name &&
+         (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") || std::strstr(name, "Software Rasterizer"));
 }
 
 constexpr const char kNoDisplay[] = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY leads to one)";
@@ -113,8 +114,8 @@ void Window::Impl::show() {
   const PixelView px = renderer.pixels();
   if (px.data) {
     if (!texture || textureWidth != px.width || textureHeight != px.height) {
-      texture.reset(SDL_CreateTexture(screen.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, px.width,
-                                      px.height));
+      texture.reset(
+          SDL_CreateTexture(screen.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, px.width, px.height));
       textureWidth = texture ? px.width : 0;
       textureHeight = texture ? px.height : 0;
     }
