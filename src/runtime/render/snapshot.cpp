@@ -1,12 +1,15 @@
 #include "runtime/render/snapshot.h"
 
-#include "runtime/core/error.h"
+#include "runtime/render/renderer.h"
 
 namespace rt {
 
-// Placeholder until the renderer lands.
-void writeStagePng(Runtime&, const std::filesystem::path&) {
-  throw Error("snapshot needs the renderer, which this build does not have yet");
+void writeStagePng(Runtime& runtime, const std::filesystem::path& file) { writeStagePng(runtime, file, {}); }
+
+void writeStagePng(Runtime& runtime, const std::filesystem::path& file, const RenderOptions& options) {
+  Renderer renderer(options);
+  renderer.draw(runtime.stage());
+  renderer.writePng(file);
 }
 
 }  // namespace rt

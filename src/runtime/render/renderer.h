@@ -1,0 +1,64 @@
+// Draws the display tree into an offscreen image: the window shows that
+// image and snapshots write it, so both see the same picture.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+namespace rt {
+
+class Stage;
+
+struct RenderOptions {
+  std::uint32_t background = 0xFFFFFF;  // 0xRRGGBB, opaque
+  // Threads that draw a large frame in bands; 0 takes one per core (up to 8).
+  int threads = 0;
+};
+
+// One pixel with straight (not premultiplied) alpha.
+struct Rgba {
+  std::uint8_t r = 0, g = 0, b = 0, a = 0;
+  friend bool operator==(const Rgba&, const Rgba&) = default;
+};
+
+// The drawn image: rows of native-endian 32-bit 0xAARRGGBB words (alpha
+// premultiplied), `stride` bytes apart. Valid until the next draw.
+struct PixelView {
+  const std::uint8_t* data = nullptr;
+  int width = 0;
+  int height = 0;
+  int stride = 0;
+};
+
+class Renderer {
+ public:
+  explicit Renderer(RenderOptions options = {});
+  ~Renderer();
+  Renderer(Renderer&&) noexcept;
+  Renderer& operator=(Renderer&&) noexcept;
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  std::uint32_t background() const;
+  void setBackground(std::uint32_t rgb);
+
+  // Draws the stage's tree at the stage's size; a stage without area leaves
+  // an empty image. Throws rt::Error when the image cannot be made or
+  // drawing fails; the next draw starts afresh.
+  void draw(const Stage& stage);
+
+  int width() const;
+  int height() const;
+  PixelView pixels() const;
+  // Throws rt::Error outside the image.
+  Rgba pixel(int x, int y) const;
+  // Throws rt::Error naming the file when it cannot be written.
+  void writePng(const std::filesystem::path& file) const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace rt

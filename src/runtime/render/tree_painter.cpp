@@ -1,0 +1,139 @@
+#include "runtime/render/tree_painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "runtime/core/container.h"
+#include "runtime/core/shape.h"
+#include "runtime/core/text_field.h"
+#include "runtime/render/paint_shapes.h"
+
+namespace rt {
+
+namespace {
+
+// Room around an object's bounds for antialiasing and hairlines.
+constexpr double kMargin = 2;
+
+// Objects that draw nothing, whatever they hold.
+bool skipped(const DisplayObject& o) { return !o.visible() || o.scaleX() == 0 || o.scaleY() == 0 || !(o.alpha() > 0); }
+
+// Paint operations in the subtree, counted up to limit.
+int paintsIn(const DisplayObject& o, int limit) {
+  int n = o.glow() ? 1 : 0;
+  if (const auto* shape = dynamic_cast<const Shape*>(&o)) {
+    for (const Primitive& p : shape->graphics().items()) {
+      n += (p.fill ? 1 : 0) + (p.stroke ? 1 : 0);
+      if (n >= limit) return n;
+    }
+  } else if (const auto* text = dynamic_cast<const TextField*>(&o)) {
+    if (!text->text().empty()) ++n;
+  } else if (const auto* c = dynamic_cast<const DisplayObjectContainer*>(&o)) {
+    for (const auto& child : c->children()) {
+      if (n >= limit) return n;
+      if (!skipped(*child)) n += paintsIn(*child, limit - n);
+    }
+  }
+  return n;
+}
+
+double glowReachIn(const DisplayObject& o) {
+  double reach = o.glow() ? paint::glowReach(*o.glow()) : 0;
+  if (const auto* c = dynamic_cast<const DisplayObjectContainer*>(&o))
+    for (const auto& child : c->children())
+      if (!skipped(*child)) reach = std::max(reach, glowReachIn(*child));
+  return reach;
+}
+
+}  // namespace
+
+void TreePainter::draw(const DisplayObject& o, const Matrix& parent, double parentAlpha) {
+  if (skipped(o)) return;
+  const double ownAlpha = std::min(o.alpha(), 1.0);
+  const double alpha = parentAlpha * ownAlpha;
+  const Matrix m = parent * o.localMatrix();
+  if (!paint::usable(m)) return;
+
+  const auto* container = dynamic_cast<const DisplayObjectContainer*>(&o);
+  const auto* shape = container ? nullptr : dynamic_cast<const Shape*>(&o);
+  const auto* field = container || shape ? nullptr : dynamic_cast<const TextField*>(&o);
+  if (!container) {
+    // Leaves are culled against the area; a container's extent would cost a
+    // walk of its subtree.
+    const std::optional<Rect> local = shape   ? shape->graphics().bounds()
+                                      : field ? std::optional<Rect>(Rect{0, 0, field->boxWidth(), field->boxHeight()})
+                                              : std::nullopt;
+    const double margin = kMargin + (o.glow() ? paint::glowReach(*o.glow()) : 0);
+    if (!local || outside(*local, m, margin)) return;
+  }
+
+  // A translucent object with overlapping paints is drawn opaque into a
+  // group and blended once; a single paint just takes the alpha.
+  const bool group = ownAlpha < 1 && paintsIn(o, 2) > 1;
+  const double inner = group ? 1 : alpha;
+  if (group) beginGroup(o, m);
+  if (o.glow()) drawGlow(o, m, *o.glow(), inner);
+  if (shape) {
+    paint::setMatrix(cr_, m);
+    paint::paintGraphics(cr_, shape->graphics(), inner);
+  } else if (field) {
+    paint::setMatrix(cr_, m);
+    text_.paint(cr_, *field, inner);
+  } else if (container) {
+    for (const auto& child : container->children()) draw(*child, m, inner);
+  }
+  if (group) endGroup(alpha);
+}
+
+bool TreePainter::outside(const Rect& local, const Matrix& m, double margin) const {
+  const Rect r = m.mapRect(local);
+  return r.right() + margin < area_.left() || r.left() - margin > area_.right() || r.bottom() + margin < area_.top() ||
+         r.top() - margin > area_.bottom();
+}
+
+void TreePainter::drawGlow(const DisplayObject& o, const Matrix& m, const GlowFilter& g, double alpha) {
+  // An outline around every drawn piece of the subtree: close enough to a
+  // blurred silhouette once the content is painted over it.
+  if (const auto* shape = dynamic_cast<const Shape*>(&o)) {
+    paint::setMatrix(cr_, m);
+    for (const Primitive& p : shape->graphics().items()) {
+      paint::addPath(cr_, p);
+      paint::strokeGlow(cr_, g, alpha, paint::strokeWidthInPixels(p, m));
+    }
+  } else if (const auto* field = dynamic_cast<const TextField*>(&o)) {
+    paint::setMatrix(cr_, m);
+    text_.addPath(cr_, *field);
+    paint::strokeGlow(cr_, g, alpha, 0);
+  } else if (const auto* c = dynamic_cast<const DisplayObjectContainer*>(&o)) {
+    for (const auto& child : c->children()) {
+      if (skipped(*child)) continue;
+      const Matrix cm = m * child->localMatrix();
+      if (paint::usable(cm)) drawGlow(*child, cm, g, alpha * std::min(child->alpha(), 1.0));
+    }
+  }
+}
+
+void TreePainter::beginGroup(const DisplayObject& o, const Matrix& m) {
+  cairo_save(cr_);
+  // Clipping to the subtree's extent keeps the group's scratch image small.
+  const Rect r = m.mapRect(o.getBounds(nullptr));
+  const double pad = glowReachIn(o) + kMargin;
+  const double l = std::floor(r.left() - pad), t = std::floor(r.top() - pad);
+  const double rr = std::ceil(r.right() + pad), b = std::ceil(r.bottom() + pad);
+  if (std::isfinite(l) && std::isfinite(t) && std::isfinite(rr) && std::isfinite(b)) {
+    cairo_identity_matrix(cr_);
+    cairo_rectangle(cr_, l, t, rr - l, b - t);
+    cairo_clip(cr_);
+  }
+  cairo_push_group(cr_);
+}
+
+void TreePainter::endGroup(double alpha) {
+  cairo_pop_group_to_source(cr_);
+  cairo_identity_matrix(cr_);
+  cairo_paint_with_alpha(cr_, alpha);
+  cairo_restore(cr_);
+}
+
+}  // namespace rt
