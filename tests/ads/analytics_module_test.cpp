@@ -9,7 +9,7 @@
 #include <regex>
 
 #include "ads_fixture.h"
-#include "platform/temp_dir.h"
+#include "support/temp_dir.h"
 #include "runtime/platform/module_abi.h"
 
 namespace {
@@ -47,7 +47,7 @@ std::vector<std::string> readLines(const fs::path& file) {
 }
 
 struct AnalyticsModuleTest : ::testing::Test {
-  rt::test::TempDir dir;
+  testsupport::TempDir dir;
   EnvOverride state{"XDG_STATE_HOME", (dir.path() / "state").string()};
   AnalyticsModule module;
   fs::path record() const { return dir.path() / "state" / "shapewalk" / "analytics.jsonl"; }

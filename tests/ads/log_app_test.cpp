@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ads_fixture.h"
-#include "platform/temp_dir.h"
+#include "support/temp_dir.h"
 #include "runtime/platform/modules.h"
 
 namespace {
@@ -19,7 +19,7 @@ const fs::path kAppDir = SHAPEWALK_BINARY_DIR "/src/app";
 const std::string kBear = "\xe5\xae\x8c\xe6\x88\x90\xe7\x86\x8a";  // 完成熊
 
 struct LogAppTest : ::testing::Test {
-  rt::test::TempDir dir;
+  testsupport::TempDir dir;
   ads_test::EnvOverride state{"XDG_STATE_HOME", (dir.path() / "state").string()};
   ads_test::AdsRun run;
   rt::Modules& modules = run.rt.get<rt::Modules>();
@@ -53,7 +53,7 @@ TEST_F(LogAppTest, EventsLoggedWhileLoadingAreForwardedInOrderOnceLoaded) {
 }
 
 TEST_F(LogAppTest, WithoutModuleEventsAreDroppedAndNoNewLoadIsTried) {
-  rt::test::TempDir empty;
+  testsupport::TempDir empty;
   modules.setDirectory(empty.path());
   auto& log = LogApp::getInstance();
   log.logEvent("held");

@@ -3,7 +3,7 @@
 #include "runtime/assets/library_loader.h"
 #include "runtime/core/error.h"
 #include "runtime/core/runtime.h"
-#include "temp_folder.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -202,7 +202,7 @@ TEST(LibraryErrors, BadInputIsRefusedWithAMessageNamingFileAndPlace) {
   for (const BadCase& c : kBadCases) {
     SCOPED_TRACE(c.what);
     rt::Runtime rt;
-    TempFolder folder("lib");
+    testsupport::TempDir folder("lib");
     for (const auto& [name, text] : c.files) folder.write(name, text);
     std::string expected = c.message;
     for (std::size_t at; (at = expected.find("{dir}")) != std::string::npos;)

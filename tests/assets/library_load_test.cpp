@@ -10,7 +10,7 @@
 #include "runtime/core/runtime.h"
 #include "runtime/core/shape.h"
 #include "runtime/core/text_field.h"
-#include "temp_folder.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ class LibraryLoad : public ::testing::Test {
   }
 
   rt::Runtime rt;
-  TempFolder folder;
+  testsupport::TempDir folder;
 };
 
 void expectNear(rt::Point p, double x, double y) {
@@ -236,7 +236,7 @@ TEST(LibraryText, FailedLoadLeavesTheLibraryAsItWas) {
   EXPECT_EQ(rt.library().symbols().size(), 1u);
   EXPECT_TRUE(rt.library().sounds().empty());
 
-  TempFolder folder("lib");
+  testsupport::TempDir folder("lib");
   folder.write("a.json", R"({"symbols": {"Fine": {}}})");
   folder.write("b.json", R"({"symbols": {"Broken": {"frames": 0}}})");
   EXPECT_THROW(rt::loadLibraryFolder(rt.library(), folder.path()), rt::Error);
@@ -246,7 +246,7 @@ TEST(LibraryText, FailedLoadLeavesTheLibraryAsItWas) {
 
 TEST(LibraryFolder, ReadsOnlyVisibleJsonFilesInNameOrder) {
   rt::Runtime rt;
-  TempFolder folder("lib");
+  testsupport::TempDir folder("lib");
   folder.write("b.json", R"({"symbols": {"B": {}}})");
   folder.write("a.json", R"({"symbols": {"B": {"frames": 2}}})");
   folder.write(".#a.json", "not json");
@@ -264,7 +264,7 @@ TEST(LibraryFolder, ReadsOnlyVisibleJsonFilesInNameOrder) {
 
 TEST(LibraryFolder, MissingOrEmptyFolderIsAnError) {
   rt::Runtime rt;
-  TempFolder folder("lib");
+  testsupport::TempDir folder("lib");
   EXPECT_THROW(rt::loadLibraryFolder(rt.library(), folder.path() / "none"), rt::Error);
   EXPECT_THROW(rt::loadLibraryFolder(rt.library(), folder.path()), rt::Error);
 }
@@ -281,7 +281,7 @@ TEST(LibraryFormat, DocumentedExampleLoads) {
   ASSERT_NE(end, std::string::npos);
 
   rt::Runtime rt;
-  TempFolder folder("lib");
+  testsupport::TempDir folder("lib");
   folder.write("example.json", md.substr(begin + 8, end - begin - 8));
   folder.write("others.json", R"({"symbols": {"StartButton": {}, "Car": {}, "Deco": {}}})");
   folder.write("sounds/bgm1.wav", "RIFF");
@@ -294,7 +294,7 @@ TEST(LibraryFormat, DocumentedExampleLoads) {
 
 TEST(LibraryFolder, SecondFolderMustNotMoveTheFirstOnesSoundFiles) {
   rt::Runtime rt;
-  TempFolder first("first"), second("second");
+  testsupport::TempDir first("first"), second("second");
   first.write("a.json", R"({"sounds": {"bgm": {"length": 10, "file": "bgm.wav"}}})");
   first.write("bgm.wav", "RIFF");
   second.write("b.json", R"({"symbols": {"B": {}}})");

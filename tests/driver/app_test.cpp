@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -24,19 +25,16 @@ class AppTest : public ::testing::Test {
 
   // An assets folder whose library's only file holds `json`.
   fs::path libraryWith(const std::string& json) {
-    const fs::path dir = makeTempFolder("shapewalk-assets");
+    folders_.push_back(std::make_unique<testsupport::TempDir>("shapewalk-assets"));
+    const fs::path dir = folders_.back()->path();
     fs::create_directories(dir / "library");
     std::ofstream(dir / "library" / "shell.json") << json;
     std::ofstream(dir / "package.json") << R"({"applicationId": "com.shapewalk.game", "aspectRatio": "landscape"})";
-    folders_.push_back(dir);
     return dir;
-  }
-  void TearDown() override {
-    for (auto& f : folders_) fs::remove_all(f);
   }
 
  private:
-  std::vector<fs::path> folders_;
+  std::vector<std::unique_ptr<testsupport::TempDir>> folders_;
 };
 
 bool oneLine(const std::string& s) { return !s.empty() && s.find('\n') == s.size() - 1; }

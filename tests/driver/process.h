@@ -1,6 +1,8 @@
 // Runs a program without a shell and collects what it wrote.
 #pragma once
 
+#include "support/temp_dir.h"
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -31,16 +33,12 @@ inline std::string readFile(const std::filesystem::path& p) {
   return s.str();
 }
 
-inline std::filesystem::path makeTempFolder(const std::string& prefix) {
-  std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
-  if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-  return pattern;
-}
 
 // `input` is fed as standard input; `dropEnv` names variables to leave out.
 inline ProcessResult runProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
                                 const std::string& input = "", const std::vector<std::string>& dropEnv = {}) {
-  const std::filesystem::path dir = makeTempFolder("shapewalk-run");
+  const testsupport::TempDir tmp("shapewalk-run");
+  const std::filesystem::path& dir = tmp.path();
   const auto in = dir / "in", out = dir / "out", err = dir / "err";
   std::ofstream(in) << input;
 
@@ -76,7 +74,6 @@ inline ProcessResult runProgram(const std::filesystem::path& program, const std:
   posix_spawn_file_actions_destroy(&actions);
   result.out = readFile(out);
   result.err = readFile(err);
-  std::filesystem::remove_all(dir);
   return result;
 }
 

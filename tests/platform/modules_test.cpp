@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/temp_dir.h"
+#include "support/temp_dir.h"
 #include "platform/trace_capture.h"
 #include "runtime/core/error.h"
 #include "runtime/core/runtime.h"
@@ -56,7 +56,7 @@ TEST_F(ModulesTest, PresentModuleTakesEventsAndReportsItsFailures) {
 }
 
 TEST_F(ModulesTest, FailuresAreReportedNotThrown) {
-  test::TempDir dir;
+  testsupport::TempDir dir;
   dir.write("garbage.so", "not a shared library");
   std::filesystem::copy_file(kFixtures / "fake_no_entry.so", dir.path() / "no_entry.so");
   modules.setDirectory(dir.path());

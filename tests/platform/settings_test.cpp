@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "platform/temp_dir.h"
+#include "support/temp_dir.h"
 #include "platform/trace_capture.h"
 #include "runtime/core/runtime.h"
 
@@ -15,7 +15,7 @@ struct SettingsTest : ::testing::Test {
   Runtime runtime;
   test::TraceCapture trace{runtime};
   Settings& settings = runtime.get<Settings>();
-  test::TempDir dir;
+  testsupport::TempDir dir;
   const SettingsValues defaults{};
 
   void expectDefaults() const {

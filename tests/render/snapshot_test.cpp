@@ -8,22 +8,19 @@
 
 #include "render/scene.h"
 #include "runtime/core/error.h"
+#include "support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct TempDir {
-  fs::path path = fs::temp_directory_path() / ("snapshot-test-" + std::to_string(::getpid()));
-  TempDir() { fs::create_directories(path); }
-  ~TempDir() { fs::remove_all(path); }
-};
+using testsupport::TempDir;
 
 TEST(Snapshot, WritesThePngThatTheRendererDraws) {
   rt::Runtime rt{rt::Runtime::Options{120, 80, 24}};
   scene::rect(rt, rt.stage(), {10, 10, 20, 20});
   TempDir dir;
-  const fs::path file = dir.path / "stage.png";
+  const fs::path file = dir.path() / "stage.png";
   rt::writeStagePng(rt, file);
 
   std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> png(
@@ -43,7 +40,7 @@ TEST(Snapshot, WritesThePngThatTheRendererDraws) {
 TEST(Snapshot, UnwritablePathThrowsNamingIt) {
   rt::Runtime rt{rt::Runtime::Options{16, 16, 24}};
   TempDir dir;
-  const fs::path file = dir.path / "missing-folder" / "stage.png";
+  const fs::path file = dir.path() / "missing-folder" / "stage.png";
   try {
     rt::writeStagePng(rt, file);
     FAIL() << "no error";

@@ -1,7 +1,8 @@
 // A runtime with a trace recorder and a few sounds, for the sound tests.
 #pragma once
 
-#include <unistd.h>
+#include "support/temp_dir.h"
+
 
 #include <gtest/gtest.h>
 
@@ -65,21 +66,6 @@ inline void writeWav(const std::filesystem::path& path, int rate, int channels,
 }
 
 // A fresh folder under the build tree, removed afterwards.
-class TempDir {
- public:
-  explicit TempDir(const std::string& name)
-      // Tests run as parallel processes: each gets its own folder.
-      : path_(std::filesystem::path(SHAPEWALK_BINARY_DIR) / "test-tmp" / (name + "-" + std::to_string(::getpid()))) {
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~TempDir() { std::filesystem::remove_all(path_); }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using TempDir = testsupport::TempDir;
 
 }  // namespace soundtest
