@@ -6,6 +6,18 @@
 
 namespace rt {
 
+Rect Rect::bounding(std::span<const Point> pts) {
+  if (pts.empty()) return {};
+  double l = pts[0].x, t = pts[0].y, r = pts[0].x, b = pts[0].y;
+  for (const Point& p : pts) {
+    l = std::min(l, p.x);
+    t = std::min(t, p.y);
+    r = std::max(r, p.x);
+    b = std::max(b, p.y);
+  }
+  return fromEdges(l, t, r, b);
+}
+
 Rect Rect::united(const Rect& o) const {
   return fromEdges(std::min(left(), o.left()), std::min(top(), o.top()), std::max(right(), o.right()),
                    std::max(bottom(), o.bottom()));
@@ -48,14 +60,7 @@ std::optional<Matrix> Matrix::inverted() const {
 Rect Matrix::mapRect(const Rect& r) const {
   const Point p[4] = {apply({r.left(), r.top()}), apply({r.right(), r.top()}), apply({r.left(), r.bottom()}),
                       apply({r.right(), r.bottom()})};
-  double l = p[0].x, t = p[0].y, rr = p[0].x, bb = p[0].y;
-  for (const Point& q : p) {
-    l = std::min(l, q.x);
-    t = std::min(t, q.y);
-    rr = std::max(rr, q.x);
-    bb = std::max(bb, q.y);
-  }
-  return Rect::fromEdges(l, t, rr, bb);
+  return Rect::bounding(p);
 }
 
 }  // namespace rt

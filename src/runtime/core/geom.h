@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 namespace rt {
 
@@ -26,6 +27,8 @@ struct Rect {
   Point center() const { return {x + width / 2, y + height / 2}; }
 
   static Rect fromEdges(double l, double t, double r, double b) { return {l, t, r - l, b - t}; }
+  // The smallest rectangle holding every point; empty at (0, 0) for none.
+  static Rect bounding(std::span<const Point> points);
   Rect united(const Rect& o) const;
   // Positive-area intersection only: rectangles that merely touch do not overlap.
   bool intersects(const Rect& o) const;

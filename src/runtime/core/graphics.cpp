@@ -7,18 +7,6 @@ namespace rt {
 
 namespace {
 
-Rect pointsBounds(const std::vector<Point>& pts) {
-  if (pts.empty()) return {};
-  double l = pts[0].x, t = pts[0].y, r = pts[0].x, b = pts[0].y;
-  for (const Point& p : pts) {
-    l = std::min(l, p.x);
-    t = std::min(t, p.y);
-    r = std::max(r, p.x);
-    b = std::max(b, p.y);
-  }
-  return Rect::fromEdges(l, t, r, b);
-}
-
 bool insidePolygon(const std::vector<Point>& pts, Point p) {
   bool in = false;
   for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
@@ -40,7 +28,7 @@ double segmentDistance(Point p, Point a, Point b) {
 }  // namespace
 
 Rect Primitive::bounds() const {
-  Rect r = (kind == Kind::Rect || kind == Kind::Ellipse) ? rect : pointsBounds(points);
+  Rect r = (kind == Kind::Rect || kind == Kind::Ellipse) ? rect : Rect::bounding(points);
   if (stroke) {
     const double h = stroke->width / 2;
     r = Rect::fromEdges(r.left() - h, r.top() - h, r.right() + h, r.bottom() + h);
