@@ -76,6 +76,7 @@ void GDTController::onActivate(rt::Event&) {
 }
 
 void GDTController::showInterstitial(Callback callback) {
+  runtime_.log("[GDTController] interstitial requested");
   show(interstitialRequest_, std::move(callback), [](AdExtension& ads) { ads.showInterstitial({.asPopup = true}); });
 }
 
