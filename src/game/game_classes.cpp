@@ -1,6 +1,6 @@
 #include "game/game_classes.h"
 
-#include "game/clips/flow/game_root.h"
+#include "game/clips/flow/flow_classes.h"
 #include "game/main_app.h"
 #include "game/ui/launch_screen.h"
 
@@ -9,7 +9,9 @@ namespace game {
 void bindGameClasses(rt::Library& library) {
   library.bind<MainApp>("MainApp");
   library.bind<LaunchScreen>("LaunchScreen");
-  library.bind<GameRoot>("GameRoot");
+  bindFlowClasses(library);
+  // Stand-ins until the worlds are built.
+  bindPlaceholderWorlds(library);
 }
 
 }  // namespace game

@@ -97,6 +97,14 @@ TEST_F(AppTest, WithoutADisplayTheWindowModeSaysSoAndFails) {
   EXPECT_EQ(r.err, "shapewalk: no display: run ./play --headless --script FILE\n");
 }
 
+TEST_F(AppTest, TheGamesScriptsPass) {
+  for (const char* script : {"startup.swk", "flow.swk"}) {
+    const fs::path file = fs::path(SHAPEWALK_SOURCE_DIR) / "assets/scripts" / script;
+    const ProcessResult r = runProgram(kProgram, {"--headless", "--script", file.string()});
+    EXPECT_EQ(r.exitCode, 0) << script << ": " << r.err;
+  }
+}
+
 TEST_F(AppTest, AFailingScriptFromStandardInputNamesItsLine) {
   const ProcessResult r = runProgram(kProgram, {"--headless", "--script", "-", "--size", "1000x700"},
                                      "# the main clip is on frame 2 once the splash is over\nexpect root frame 2\n"

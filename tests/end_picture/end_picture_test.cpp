@@ -97,6 +97,7 @@ TEST_F(EndPictureTest, TheExitFadesToTheMenuWithTheMenuMusicEvenWhileDropping) {
   bool exited = false;
   picture->showPicture({.buttons = 3, .onExit = [&] { exited = true; }, .interstitialOnExit = true});
   auto con = picture->child<rt::MovieClip>("con");
+  const int musicBefore = count("sound play bg bgm1");
   runtime.advanceBy(700);  // still dropping in
   ASSERT_LT(con->y(), 0);
   const rt::Point btc = con->getChildByName("btc")->localToGlobal({0, 0});
@@ -107,7 +108,7 @@ TEST_F(EndPictureTest, TheExitFadesToTheMenuWithTheMenuMusicEvenWhileDropping) {
   const rt::Point bt1 = con->getChildByName("bt1")->localToGlobal({0, 0});
   runtime.advanceBy(2000);
   EXPECT_EQ(root->currentLabel(), "select");
-  EXPECT_EQ(count("sound play bg bgm1"), 1);
+  EXPECT_EQ(count("sound play bg bgm1"), musicBefore + 1);
   runtime.press(bt1);
   runtime.release(bt1);
   EXPECT_EQ(count("sound play man"), 0) << "the handlers are gone";

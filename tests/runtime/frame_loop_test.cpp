@@ -89,6 +89,21 @@ TEST(FrameLoop, OnlyClipsOnTheStageAdvance) {
   EXPECT_EQ(off->currentFrame(), 1);
 }
 
+TEST(FrameLoop, AClipMadeDuringAFrameShowsItsFirstFrameBeforeItMoves) {
+  rt::Runtime rt;
+  rt.library().addSymbol(clip("Anim", 5));
+  rt::MovieClipPtr made;
+  rt.addFrameHook([&] {
+    if (made) return;
+    made = rt.library().create("Anim");
+    rt.stage().addChild(made);
+  });
+  rt.runFrames(1);
+  EXPECT_EQ(made->currentFrame(), 1);
+  rt.runFrames(1);
+  EXPECT_EQ(made->currentFrame(), 2);
+}
+
 TEST(FrameLoop, ErrorsInScriptsAndTimersAreLoggedAndTheLoopGoesOn) {
   rt::Runtime rt;
   fixture::TraceLog trace(rt);

@@ -117,6 +117,7 @@ void MovieClip::bindSymbol(std::shared_ptr<const ClipSymbol> symbol) {
   placed_.assign(symbol_ ? symbol_->placements.size() : 0, PlacedChild{});
   current_ = 1;
   entry_ = 1;
+  if (runtime()) bornInFrame_ = runtime()->framesRun();
   updateChildren(1);
 }
 

@@ -17,6 +17,7 @@
 //   stopped in between; a jump away from frame 1 before then replaces it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -64,6 +65,9 @@ class MovieClip : public DisplayObjectContainer {
 
   // Frame loop: the playing step. Returns false when the clip did not move.
   bool advance();
+  // The frame count of the runtime when the library made the clip; a clip
+  // made during a frame shows its frame 1 before it moves.
+  std::int64_t bornInFrame() const { return bornInFrame_; }
   // Runs the queued script of an entry if the clip is still in that entry.
   void runQueuedScript(int frame, unsigned entry);
   unsigned entry() const { return entry_; }
@@ -88,6 +92,7 @@ class MovieClip : public DisplayObjectContainer {
   std::map<int, std::function<void()>> scripts_;
   int current_ = 1;
   unsigned entry_ = 0;
+  std::int64_t bornInFrame_ = -1;
   bool playing_ = true;
 };
 

@@ -112,7 +112,7 @@ void Runtime::runFrame() {
         });
         for (auto& w : clips) {
           auto c = w.lock();
-          if (c && c->onStage()) c->advance();
+          if (c && c->onStage() && c->bornInFrame() != frames_) c->advance();
         }
       },
       "advance");
