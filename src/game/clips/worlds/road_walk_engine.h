@@ -1,0 +1,154 @@
+// The following worlds' engine: the rabbit walks the road points of the
+// world's scene on a 20 ms tick while the scene, as a camera, follows it,
+// zooms and pans; at road points with an event clip the walk stops and the
+// clip runs until its "done".
+//
+// A world derives from it and supplies its parameters and piece table, then
+// runs its own start on its first frame (initWorld, addScene, ..., startWalk)
+// and fills the hooks: pre-actions and reactions by event name, road-point
+// actions by road point name.
+//
+// Everything the engine schedules (the walk tick, the adjust pan, delayed
+// framing and work(), camera tweens) is tied to the world clip, so nothing
+// acts on a world that is gone.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "game/clips/worlds/event_clip.h"
+#include "game/clips/worlds/road_world.h"
+#include "game/clips/worlds/scene_piece.h"
+#include "game/clips/worlds/walk_state.h"
+#include "game/clips/worlds/world_params.h"
+#include "runtime/core/scheduler.h"
+#include "runtime/time/tweens.h"
+
+namespace game {
+
+class GameRoot;
+
+class RoadWalkEngine : public RoadWorld {
+ public:
+  RoadWalkEngine(WorldParams params, PieceTable pieces);
+  // Finds the scene and its layers; throws rt::Error naming a missing one.
+  void constructed() override;
+
+  // Leaving, pausing and resuming the world.
+  void stopWork() override;
+  void pauseGame() override;
+  void continueGame() override;
+
+  // Camera operations; offsets and positions in world-clip units.
+  void setCamera(double zoom) override;
+  void moveCamera(double dx, double dy, double seconds = 2) override;
+  void moveCameraByMc(const std::shared_ptr<rt::DisplayObject>& mc) override;
+  void pullCameraByMc(const std::shared_ptr<rt::DisplayObject>& mc, double zoom) override;
+  void adjustByMc(const std::shared_ptr<rt::DisplayObject>& mc) override;
+  void stopAdjust();
+  // At once, x only: mc ends 500 units left of the view's middle.
+  void moveCameraByMc3(const std::shared_ptr<rt::DisplayObject>& mc);
+  // The scene's top edge onto the stage's top.
+  void setSceneTop();
+  // In the world's form (WorldParams::sceneBottom).
+  void moveSceneToBottom();
+  // True while a camera tween that holds the zoom runs.
+  [[nodiscard]] bool cameraMoving() const;
+
+  // Walk.
+  void startWalk();
+  // The rabbit is put on the next road point at once and aimed at the one after.
+  void directToNextPot() override;
+  // Re-aims from where the rabbit stands.
+  void recal();
+  // The rabbit shows walkStr and the walk goes on.
+  void resetS();
+  void setVerticalCenter(double sevenths) { state_.verticalCenter = sevenths; }
+
+  // Scene piece n of the world's table, added on top and emptied.
+  void addScene(int n);
+
+  // Event dispatch: starts at most one event for the road point reached.
+  void findEvent(const std::string& potName);
+  // Frames the camera on the clip and the rabbit and starts the clip.
+  void arrange(const std::shared_ptr<EventClip>& clip);
+
+  [[nodiscard]] const RoadWalkState& state() const { return state_; }
+  [[nodiscard]] const SceneLists& lists() const { return lists_; }
+  [[nodiscard]] const SceneLayers& layers() const { return layers_; }
+  [[nodiscard]] const WorldParams& params() const { return params_; }
+  [[nodiscard]] bool walking() const { return walkTimer_ != 0; }
+  [[nodiscard]] bool adjusting() const { return adjustTimer_ != 0; }
+
+  // The root clip above the world and its back button; null where absent.
+  [[nodiscard]] std::shared_ptr<GameRoot> gameMc() const;
+  [[nodiscard]] rt::DisplayObjectPtr backButton() const;
+  // The root clip's horizontal scale now (stage pixels per world-clip unit).
+  [[nodiscard]] double rootScale() const;
+
+ protected:
+  // Start-up: empty lists, stage size, gameScale and minx.
+  void initWorld();
+  void putRabbitOnFirstPot();
+  // "position", "manual_scene" and, where the world has it, "rabbit_in".
+  void listenScene();
+  void unlistenScene();
+  void showBackButton();
+  // The walk tick ends (the finale, the end picture's exit).
+  void stopWalkTimer();
+
+  // The world's own parts, by name.
+  virtual void preAction(const std::string& eventName) {}
+  virtual void roadPointAction(const std::string& potName) {}
+  virtual void reaction(const std::string& eventName, EventClip& clip) {}
+  // After the opening ride's "rabbit_in" has started the walk.
+  virtual void onRabbitIn() {}
+
+  RoadWalkState& walkState() { return state_; }
+  // Goes to a label of the rabbit and stops; an unknown label is logged.
+  void showRabbit(const std::string& label);
+  // Owner-bound scheduling for the world's reactions.
+  rt::TimerId timeout(double ms, std::function<void()> fn);
+  rt::DelayedCallId delayedCall(double seconds, std::function<void()> fn);
+
+  // One 20 ms tick of the walk.
+  void walkTick();
+
+ private:
+  std::shared_ptr<RoadWalkEngine> self();
+  std::weak_ptr<const void> owner() const { return weak_from_this(); }
+  rt::Tweens& tweens() const;
+
+  void zoomTick();
+  void followCamera(double dt);
+  [[nodiscard]] bool arrived() const;
+  void arrive();
+  rt::Point potPosition(const rt::DisplayObject& pot) const;
+  rt::DisplayObjectPtr potAfter(const rt::DisplayObjectPtr& pot) const;
+  void aimVelocity(rt::Point from, rt::Point to);
+  void aimRotation(rt::Point from, const rt::DisplayObject& to);
+  void adjustStep();
+  rt::Point viewCentre() const;
+
+  void disableBackButton();
+  void enableBackButton();
+  void hold(const std::string& eventName);
+  void onDone(rt::Event& e);
+  void onPos(rt::Event& e);
+  void onManual(rt::Event& e);
+  void onStart(rt::Event& e);
+
+  WorldParams params_;
+  PieceTable pieces_;
+  RoadWalkState state_;
+  SceneLists lists_;
+  SceneLayers layers_;
+  rt::TimerId walkTimer_ = 0;
+  rt::TimerId adjustTimer_ = 0;  // ttid
+  std::weak_ptr<rt::DisplayObject> nowAdjustAim_;
+  rt::TweenId zoomHoldTween_ = 0;
+  rt::TweenId manualTween_ = 0;
+};
+
+}  // namespace game

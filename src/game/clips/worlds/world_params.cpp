@@ -1,0 +1,50 @@
+#include "game/clips/worlds/world_params.h"
+
+namespace game {
+
+WorldParams oceanParams() {
+  WorldParams p;
+  p.arrivalTolerance = 0;
+  p.zoomSteps = 60;
+  p.verticalCenter = 3.5;
+  p.sceneBottom = SceneBottom::RabbitAboveBottom;
+  p.lockAfterEvent = 20;
+  return p;
+}
+
+WorldParams parkParams() {
+  WorldParams p;
+  p.arrivalTolerance = 3;
+  p.zoomSteps = 120;
+  p.verticalCenter = 6;
+  p.moveByMcHoldsZoom = true;
+  p.adjustPan = AdjustPan::RightAndDown;
+  p.hasDirectToNextPot = true;
+  p.stopWorkStopsClips = true;
+  p.framesEventRect = true;
+  p.framesRabbitRectMc = true;
+  p.listensRabbitIn = true;
+  p.poseKeepingEvents = {"e_qiqiu"};
+  p.lateFramingEvents = {"e_qiqiu"};
+  return p;
+}
+
+WorldParams islandParams() {
+  WorldParams p;
+  p.arrivalTolerance = 3;
+  p.snapOntoPoint = true;
+  p.zoomSteps = 120;
+  p.verticalCenter = 5;
+  p.keptBelowFraction = 0.4;
+  p.adjustPan = AdjustPan::RightDownUp;
+  p.hasDirectToNextPot = true;
+  p.stopWorkStopsClips = true;
+  p.facing = false;
+  p.framesEventRect = true;
+  p.initsBackLayer = true;
+  p.sceneBottom = SceneBottom::BackgroundAtBottom;
+  p.lateFramingEvents = {"e_huoshan"};
+  return p;
+}
+
+}  // namespace game

@@ -1,0 +1,73 @@
+// What sets the following worlds apart, as data: one engine runs the ocean,
+// the amusement park and the dinosaur island with these values.
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "runtime/core/geom.h"
+
+namespace game {
+
+enum class AdjustPan {
+  None,          // the world has no adjust pan
+  RightAndDown,  // toward a target right of or below the stage's middle
+  RightDownUp,   // also up, and ends by itself once the target is gone
+};
+
+// The form of moveSceneToBottom().
+enum class SceneBottom {
+  None,
+  RabbitAboveBottom,   // a 3 s pan that brings the rabbit's feet 200 units above the bottom
+  BackgroundAtBottom,  // at once, the background's bottom edge onto the stage's bottom
+};
+
+struct WorldParams {
+  double startSpeed = 20;
+  // Arrival when (next - rabbit) x velocity is at most this, on both axes.
+  double arrivalTolerance = 0;
+  // The rabbit is set onto each road point it reaches (else it keeps any overshoot).
+  bool snapOntoPoint = false;
+  // setCamera reaches its target in this many 20 ms ticks.
+  double zoomSteps = 60;
+  // The follow camera's vertical target line at the start, in sevenths of H.
+  double verticalCenter = 3.5;
+  // Background kept below the stage while the view moves down, in H.
+  double keptBelowFraction = 0;
+  bool moveByMcHoldsZoom = false;
+  AdjustPan adjustPan = AdjustPan::None;
+  bool hasDirectToNextPot = false;
+  bool stopWorkStopsClips = false;
+  // The rabbit turns toward the event clip at its start.
+  bool facing = true;
+  // Framing takes an event clip's child "eventRect" for the clip.
+  bool framesEventRect = false;
+  // Framing takes the rabbit's child "rectMc" for the rabbit.
+  bool framesRabbitRectMc = false;
+  // Back-layer clips with init() get it called while their piece is emptied.
+  bool initsBackLayer = false;
+  bool listensRabbitIn = false;
+  SceneBottom sceneBottom = SceneBottom::None;
+  // The camera lock that every reaction ends with; negative for none.
+  int lockAfterEvent = -1;
+  // Events at whose start the rabbit's walk cycle keeps its phase in the hold.
+  std::set<std::string> keepPhaseEvents{"e_weiba"};
+  // Events whose pre-action chose the pose, so the hold is skipped.
+  std::set<std::string> poseKeepingEvents;
+  // Events framed 2 s after the arrival instead of at once.
+  std::set<std::string> lateFramingEvents;
+};
+
+WorldParams oceanParams();
+WorldParams parkParams();
+WorldParams islandParams();
+
+// Scene pieces by number: the class name is the prefix and the number, the
+// position (scene units) entry number - 1.
+struct PieceTable {
+  std::string prefix;
+  std::vector<rt::Point> positions;
+};
+
+}  // namespace game
