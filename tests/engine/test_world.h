@@ -66,6 +66,20 @@ class TestInitClip : public rt::MovieClip, public game::Initable {
   std::string pieceAtInit;
 };
 
+// A finale that reports "over" on its last frame and stops there.
+class TestFinale : public rt::MovieClip {
+ public:
+  TestFinale() {
+    addFrameScript(1, [this] {
+      if (!visible()) stop();
+    });
+    addFrameScript(12, [this] {
+      stop();
+      dispatchEvent("over");
+    });
+  }
+};
+
 // Close to the dinosaur island (snap onto points), but facing the clips.
 inline game::WorldParams testWorldParams() {
   game::WorldParams p = game::islandParams();
@@ -89,6 +103,8 @@ class TestWorld : public game::RoadWalkEngine {
     addFrameScript(1, [this] { begin(); });
   }
 
+  using RoadWalkEngine::playFinale;
+  using RoadWalkEngine::showEndPicture;
   using RoadWalkEngine::walkState;
   using RoadWalkEngine::walkTick;
   using RoadWalkEngine::listenScene;

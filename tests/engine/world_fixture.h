@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/test_world.h"
+#include "game/clips/worlds/end_picture.h"
 #include "game/vo/game_data.h"
 #include "runtime/assets/library_loader.h"
 
@@ -27,6 +28,8 @@ inline void bindTestClasses(rt::Library& lib, const TestWorldSetup& setup) {
   lib.bind<CameraEvent>("CameraEvent");
   lib.bind<TestMarker>("TestMarker");
   lib.bind<TestInitClip>("TestInitClip");
+  lib.bind<TestFinale>("TestFinale");
+  lib.bind<game::EndPicture>("TestEndPicture");
 }
 
 inline std::string fixtureFolder() { return std::string(SHAPEWALK_SOURCE_DIR) + "/tests/fixtures/testworld"; }

@@ -98,6 +98,13 @@ class RoadWalkEngine : public RoadWorld {
   // The walk tick ends (the finale, the end picture's exit).
   void stopWalkTimer();
 
+  // The closing of the world: the end picture `picMc` with its shape
+  // buttons "bt1".."btN", over the scene (ocean) ...
+  void showEndPicture(int buttons);
+  // ... or after a fade that takes the scene away and the finale `mv`
+  // (amusement park, dinosaur island).
+  void playFinale(int buttons);
+
   // The world's own parts, by name.
   virtual void preAction(const std::string& eventName) {}
   virtual void roadPointAction(const std::string& potName) {}
