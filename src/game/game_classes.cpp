@@ -1,6 +1,7 @@
 #include "game/game_classes.h"
 
 #include "game/clips/flow/flow_classes.h"
+#include "game/clips/puzzles/puzzle_classes.h"
 #include "game/clips/worlds/cue_classes.h"
 #include "game/main_app.h"
 #include "game/ui/launch_screen.h"
@@ -12,6 +13,7 @@ void bindGameClasses(rt::Library& library) {
   library.bind<LaunchScreen>("LaunchScreen");
   bindFlowClasses(library);
   bindCueClasses(library);
+  bindPuzzleClasses(library);
   // Stand-ins until the worlds are built.
   bindPlaceholderWorlds(library);
 }
