@@ -1,0 +1,171 @@
+// A run with the real asset library and a small test world: scene, one back
+// layer and a rabbit with the labels the piece events use. Each test adds the
+// event clip it needs to the layer. World, scene and layer sit at the origin
+// with scale 1, so an event clip's units are stage pixels.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/clips/puzzles/piece_event_classes.h"
+#include "game/clips/puzzles/puzzle_classes.h"
+#include "game/clips/worlds/road_world.h"
+#include "game/game_classes.h"
+#include "game/log_app.h"
+#include "game/vo/game_data.h"
+#include "runtime/assets/library_loader.h"
+#include "runtime/core/runtime.h"
+#include "runtime/platform/modules.h"
+#include "runtime/time/tweens.h"
+
+namespace piece_events_test {
+
+inline const char kLibrary[] = SHAPEWALK_SOURCE_DIR "/assets/library";
+inline const char kModules[] = SHAPEWALK_SOURCE_DIR "/tests/fixtures/puzzles";
+
+class TestWorld : public game::RoadWorld {
+ public:
+  void stopWork() override {}
+  void pauseGame() override {}
+  void continueGame() override {}
+  void directToNextPot() override {
+    ++nextPots;
+    if (runtime()) runtime()->trace("note", "directToNextPot");
+  }
+  int nextPots = 0;
+};
+
+inline const char kWorld[] = R"({"symbols": {
+  "PieceEventTestWorld": {"children": [{"name": "scene", "symbol": "PieceEventTestScene"}]},
+  "PieceEventTestScene": {"children": [
+    {"name": "backLayer", "symbol": "PieceEventTestLayer"},
+    {"name": "rabbit", "symbol": "PieceEventTestRabbit", "x": 120, "y": 960}
+  ]},
+  "PieceEventTestLayer": {"children": []},
+  "PieceEventTestRabbit": {
+    "frames": 6,
+    "labels": {"hold1": 1, "hold3": 2, "happy2": 3, "happy3": 4, "happy_keng": 5, "walk": 6},
+    "children": [{"name": "body", "scaleX": -1, "draw": [{"ellipse": [-50, -160, 100, 160], "fill": "#ffffff"}]}]
+  }
+}})";
+
+class EventTest : public ::testing::Test {
+ protected:
+  EventTest() {
+    rt.setTraceSink([this](const std::string& line) { lines.push_back(line); });
+    game::GameData::init(rt.stage());
+    // No analytics module there: LogApp traces each name it drops.
+    rt.get<rt::Modules>().setDirectory(kModules);
+    game::LogApp::getInstance();
+    game::bindGameClasses(rt.library());
+    game::bindPieceEventClasses(rt.library());
+    rt.library().bind<TestWorld>("PieceEventTestWorld");
+    rt::loadLibraryFolder(rt.library(), kLibrary);
+    rt::loadLibrarySources(rt.library(), {{kWorld, "piece event test world"}});
+    rt.call([this] {
+      world = rt.library().createAs<TestWorld>("PieceEventTestWorld");
+      rt.stage().addChild(world);
+    });
+    rt.advanceBy(1);
+    scene = world->child<rt::MovieClip>("scene");
+    layer = scene->child<rt::MovieClip>("backLayer");
+    rabbit = scene->child<rt::MovieClip>("rabbit");
+    rabbit->gotoAndStop("walk");
+  }
+
+  // The clip placed in the layer, its frame 1 run; not yet started.
+  template <class T>
+  std::shared_ptr<T> place(const std::string& className) {
+    std::shared_ptr<T> clip;
+    rt.call([&] {
+      clip = rt.library().createAs<T>(className);
+      clip->setName("e_test");
+      layer->addChild(clip);
+    });
+    rt.advanceBy(1);
+    return clip;
+  }
+  template <class T>
+  void start(const std::shared_ptr<T>& clip) {
+    clip->rabbit = rabbit;
+    rt.call([&] { clip->work(); });
+  }
+
+  // "KIND TEXT @TIME" of the kinds asked for, from line `from` on.
+  std::vector<std::string> traced(std::initializer_list<std::string> kinds, std::size_t from = 0) const {
+    std::vector<std::string> out;
+    for (std::size_t i = from; i < lines.size(); ++i) {
+      const std::string& l = lines[i];
+      const auto kindAt = l.find(' ');
+      const auto textAt = l.find(' ', kindAt + 1);
+      const std::string kind = l.substr(kindAt + 1, textAt - kindAt - 1);
+      if (std::find(kinds.begin(), kinds.end(), kind) != kinds.end())
+        out.push_back(kind + " " + l.substr(textAt + 1) + " @" + l.substr(0, kindAt));
+    }
+    return out;
+  }
+  // The ids played in a group, in order.
+  std::vector<std::string> played(const std::string& group, std::size_t from = 0) const {
+    std::vector<std::string> out;
+    for (const std::string& l : traced({"sound"}, from)) {
+      std::istringstream words(l);
+      std::string kind, verb, tag, id;
+      words >> kind >> verb >> tag >> id;
+      if (verb == "play" && tag == group) out.push_back(id);
+    }
+    return out;
+  }
+  // The analytics names logged, in order; with no analytics module LogApp
+  // notes each name it drops.
+  std::vector<std::string> analytics() const {
+    std::vector<std::string> out;
+    for (const std::string& l : ordered()) {
+      if (l.starts_with("analytics ")) out.push_back(l.substr(10));
+    }
+    return out;
+  }
+  // "note TEXT" and "analytics NAME", in their order.
+  std::vector<std::string> ordered() const {
+    static const std::string dropped = "[LogApp] no analytics module, dropped ";
+    std::vector<std::string> out;
+    for (const std::string& l : traced({"note", "log"})) {
+      const std::string text = l.substr(0, l.rfind(" @"));
+      if (text.starts_with("note ")) out.push_back(text);
+      if (const auto at = text.find(dropped); at != std::string::npos)
+        out.push_back("analytics " + text.substr(at + dropped.size()));
+    }
+    return out;
+  }
+  void note(const std::string& what) { rt.trace("note", what); }
+
+  static rt::Point centreOf(const rt::DisplayObject& o) { return o.stageBounds().center(); }
+  static rt::Point originOf(const rt::DisplayObject& o) { return o.localToGlobal({0, 0}); }
+  // Presses on the object's centre, moves so that the piece's centre lands on
+  // the target's centre, releases there.
+  void dropOn(const rt::DisplayObject& piece, const rt::DisplayObject& target) {
+    rt.press(centreOf(piece));
+    moveCentreTo(piece, centreOf(target));
+    rt.release(rt.stage().pointer());
+  }
+  void moveCentreTo(const rt::DisplayObject& piece, rt::Point p) {
+    const rt::Point c = centreOf(piece);
+    const rt::Point at = rt.stage().pointer();
+    rt.move({at.x + p.x - c.x, at.y + p.y - c.y});
+  }
+  void settle(int ms = 600) { rt.advanceBy(ms); }
+  rt::Tweens& tweens() { return rt.get<rt::Tweens>(); }
+
+  // Declared before the runtime, which still traces while it shuts down.
+  std::vector<std::string> lines;
+  rt::Runtime rt;
+  std::shared_ptr<TestWorld> world;
+  std::shared_ptr<rt::MovieClip> scene;
+  std::shared_ptr<rt::MovieClip> layer;
+  std::shared_ptr<rt::MovieClip> rabbit;
+};
+
+}  // namespace piece_events_test
