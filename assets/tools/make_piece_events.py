@@ -86,7 +86,7 @@ def tray_event(name, prefix, reward, with_gift_box):
 CASTLE_TARGETS = [("PieceRedSquare", "PieceBlueTriangle"), ("PieceYellowCircle", "PieceGreenRectangle"),
                   ("PiecePurpleStar", "PieceOrangeTrapezoid")]
 ANEMONE_TARGETS = [("PieceOrangeOval", "PiecePinkHeart"), ("PieceBlueSquare", "PieceYellowStar"),
-                   ("PieceGreenTriangle", "PiecePurpleCrescent"), ("PieceRedCircle", "PieceBrownDiamond")]
+                   ("PieceGreenTriangle", "PiecePurpleTrapezoid"), ("PieceRedCircle", "PieceBrownDiamond")]
 MUSHROOM_TARGETS = [("PieceBrownCircle", "PieceRedSemicircle"), ("PieceGreenStar", "PieceBlueRectangle"),
                     ("PieceYellowTriangle", "PiecePinkSquare")]
 # Tray order: a fixed shuffle so that no piece stands beside its slot.
