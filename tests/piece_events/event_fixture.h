@@ -77,6 +77,12 @@ class EventTest : public ::testing::Test {
     rabbit->gotoAndStop("walk");
   }
 
+  // Nothing the clip looked for was missing.
+  void TearDown() override {
+    for (const std::string& l : traced({"log"}))
+      EXPECT_EQ(l.find("e_test"), std::string::npos) << l;
+  }
+
   // The clip placed in the layer, its frame 1 run; not yet started.
   template <class T>
   std::shared_ptr<T> place(const std::string& className) {
