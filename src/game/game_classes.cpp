@@ -1,6 +1,7 @@
 #include "game/game_classes.h"
 
 #include "game/clips/flow/flow_classes.h"
+#include "game/clips/puzzles/piece_event_classes.h"
 #include "game/clips/puzzles/puzzle_classes.h"
 #include "game/clips/worlds/cue_classes.h"
 #include "game/main_app.h"
@@ -14,6 +15,7 @@ void bindGameClasses(rt::Library& library) {
   bindFlowClasses(library);
   bindCueClasses(library);
   bindPuzzleClasses(library);
+  bindPieceEventClasses(library);
   // Stand-ins until the worlds are built.
   bindPlaceholderWorlds(library);
 }
