@@ -143,7 +143,8 @@ symbols["ShipwreckPuzzle"] = {
     ]
 }
 
-# The stage: three boards around the middle, the fourth small in the middle
+# The stage: three boards around the middle; the door, the picture and the
+# closing stand over the middle too, the fourth small in the middle
 # (it is played at zoom 3), over the last two outlines of board 3.
 kind_board("StageBoard1",
            [("h1a", "Star", -700, -380, 0), ("h1a", "Star", -520, -380, 0)],
@@ -170,10 +171,13 @@ symbols["StageTu"] = {
 symbols["StageTu5"] = {
     "frames": 2,
     "children": [
-        {"frames": [1, 1], "draw": [{"rect": [-300, -200, 600, 400], "radius": 24, "fill": "#fff3c4",
-                                     "stroke": {"color": "#c9a227", "width": 6}}]},
-        child(None, "ArtShell", 0, 0, frames=[1, 1]),
-        child("mov", "ThinkAhaAnim", 0, 0, frames=[2, 2]),
+        {"frames": [1, 1], "draw": [{"rect": [-60, -60, 120, 120], "radius": 20, "fill": "#fff3c4",
+                                     "stroke": {"color": "#c9a227", "width": 4}}]},
+        child(None, "ArtShell", 0, 0, frames=[1, 1], scale=0.3),
+        # The picture behind the door stands over board 4, right of tu5's place.
+        {"frames": [2, 2], "x": 240, "draw": [{"rect": [-300, -170, 600, 340], "radius": 24, "fill": "#fff3c4",
+                                               "stroke": {"color": "#c9a227", "width": 6}}]},
+        child("mov", "ThinkAhaAnim", 240, 0, frames=[2, 2], scale=0.8),
     ],
 }
 symbols["StageMenbg"] = {"children": [{"draw": [{"rect": [-420, -300, 840, 600], "fill": "#3b2a5a"}]}]}
@@ -190,11 +194,13 @@ symbols["OceanStagePuzzle"] = {
         child("box1", "StageBoard1"),
         child("box2", "StageBoard2"),
         child("box3", "StageBoard3"),
-        child("dmc", "StageSign", 0, -250),
-        child("qq1", "ArtBubble", -300, -60),
-        child("qq2", "ArtBubble", 300, -60),
+        # Board 4 is played at zoom 3: what stands with it keeps within
+        # 320 x 180 units of its origin and off its pieces.
+        child("dmc", "StageSign", 0, -140, scale=0.35),
+        child("qq1", "ArtBubble", -260, 40, scale=0.5),
+        child("qq2", "ArtBubble", 260, 40, scale=0.5),
         child("box4", "StageBoard4", 0, 0),
-        child("tu5", "StageTu5", 0, 0),
+        child("tu5", "StageTu5", -240, 0),
         child("openMc", "StageDoorAnim", 0, 0),
         child("mv", "StageClosing", 0, 0),
     ]

@@ -17,6 +17,8 @@
 #include "game/clips/puzzles/ocean_stage_puzzle.h"
 #include "game/clips/puzzles/puzzle_classes.h"
 #include "game/clips/puzzles/shape_outline.h"
+#include "game/cui/events/dark_event.h"
+#include "game/cui/scenes/dark_scene.h"
 #include "game/clips/worlds/road_world.h"
 #include "game/game_classes.h"
 #include "game/log_app.h"
