@@ -45,11 +45,14 @@ def paired_board(pairs):
 
 
 def kind_board(name, outlines, pieces, scale=1.0):
-    """outlines: (name, shape, x, y, rotation); pieces: (name, class, x, y)."""
+    """outlines: (name, shape, x, y, rotation[, scale]); pieces: (name, class, x, y[, scale])."""
     symbols[name + "Outlines"] = {
-        "children": [child(n, "Outline" + shape, x, y, rotation=r, scale=scale) for n, shape, x, y, r in outlines]
+        "children": [child(o[0], "Outline" + o[1], o[2], o[3], rotation=o[4], scale=o[5] if len(o) > 5 else scale)
+                     for o in outlines]
     }
-    symbols[name + "Pieces"] = {"children": [child(n, cls, x, y, scale=scale) for n, cls, x, y in pieces]}
+    symbols[name + "Pieces"] = {
+        "children": [child(q[0], q[1], q[2], q[3], scale=q[4] if len(q) > 4 else scale) for q in pieces]
+    }
     symbols[name] = {"children": [child("boxb", name + "Outlines"), child("boxa", name + "Pieces")]}
 
 
@@ -95,15 +98,16 @@ symbols["SquidPuzzle"] = {
 }
 
 # The submarine: hull, then three windows, then the periscope and fin.
+# The hull spans x -232..72 and y -284..-116 at scale 1.5.
 kind_board("SubmarineBoard1",
-           [("h1a", "Rectangle", -80, -200, 0), ("h2a", "Semicircle", 150, -200, 90)],
-           [("p2a", "PieceYellowSemicircle", -380, 260), ("p1a", "PieceYellowRectangle", 380, 260)])
+           [("h1a", "Rectangle", -80, -200, 0, 1.5), ("h2a", "Semicircle", 118, -200, 90)],
+           [("p2a", "PieceYellowSemicircle", -380, 260), ("p1a", "PieceYellowRectangle", 380, 260, 1.5)])
 kind_board("SubmarineBoard2",
-           [("h3a", "Circle", -200, -200, 0), ("h3a", "Circle", 0, -200, 0), ("h3a", "Circle", 200, -200, 0)],
+           [("h3a", "Circle", -170, -200, 0), ("h3a", "Circle", -80, -200, 0), ("h3a", "Circle", 10, -200, 0)],
            [("p3a", "PieceBlueCircle", -300, 270), ("p3a", "PieceWhiteCircle", 0, 270),
             ("p3a", "PieceGreenCircle", 300, 270)], scale=0.6)
 kind_board("SubmarineBoard3",
-           [("h4a", "Square", -60, -360, 0), ("h5a", "Triangle", -330, -200, -90)],
+           [("h4a", "Square", -40, -320, 0), ("h5a", "Triangle", -268, -200, -90)],
            [("p5a", "PieceOrangeTriangle", 330, 260), ("p4a", "PieceRedSquare", -330, 260)], scale=0.7)
 symbols["SubmarinePuzzle"] = {
     "children": [
@@ -125,15 +129,16 @@ symbols["SeaweedPuzzle"] = {
     "children": [floor(), child("mv", "SeaweedAnim", 520, 200), child("box1", "SeaweedBoard")]
 }
 
-# The wreck: hull, two sails, a porthole; outlines lie askew, pieces snap upright.
+# The wreck: hull, two sails and a bubble; outlines lie askew, pieces snap
+# upright. Pieces pop in to 1, so they are placed smaller and the outlines
+# drawn at full size.
 kind_board("ShipwreckBoard",
-           [("h1a", "Trapezoid", 0, -120, 8), ("h2a", "Triangle", -110, -290, -6), ("h2a", "Triangle", 110, -290, 12),
-            ("h3a", "Circle", 0, -120, 0)],
+           [("h1a", "Trapezoid", 0, -110, 8), ("h2a", "Triangle", -95, -280, -6), ("h2a", "Triangle", 95, -280, 12),
+            ("h3a", "Circle", 330, -360, 0)],
            [("p2a", "PieceRedTriangle", -430, 260), ("p1a", "PieceBrownTrapezoid", -150, 270),
-            ("p3a", "PieceBlueCircle", 150, 270), ("p2a", "PieceBlackTriangle", 430, 260)], scale=0.8)
-# The porthole sits on the hull, drawn smaller.
-symbols["ShipwreckBoardOutlines"]["children"][3]["scale"] = 0.35
-symbols["ShipwreckBoardPieces"]["children"][2]["scale"] = 0.35
+            ("p3a", "PieceBlueCircle", 150, 270), ("p2a", "PieceBlackTriangle", 430, 260)])
+for c in symbols["ShipwreckBoardPieces"]["children"]:
+    c["scale"] = 0.7
 symbols["ShipwreckPuzzle"] = {
     "children": [
         floor(),
@@ -189,7 +194,7 @@ symbols["StageClosing"] = {"children": [child("mov", "PerformanceAnim")]}
 symbols["OceanStagePuzzle"] = {
     "children": [
         floor(),
-        child("tu", "StageTu", 0, -460),
+        child("tu", "StageTu", 0, -400),
         child("menbg", "StageMenbg"),
         child("box1", "StageBoard1"),
         child("box2", "StageBoard2"),

@@ -90,7 +90,7 @@ struct ShipwreckTest : OceanTest {
 
 TEST_F(ShipwreckTest, PiecesPopInToOneHangByHalfTheirHeightPlusTheOffsetAndSnapUpright) {
   const auto hull = named(*pieces, "p1a");
-  EXPECT_DOUBLE_EQ(hull->scaleX(), 1) << "placed at 0.8";
+  EXPECT_DOUBLE_EQ(hull->scaleX(), 1) << "placed at 0.7";
   const auto hullOutline = named(*outlines, "h1a");
   ASSERT_NE(hullOutline->rotation(), 0);
   rt.get<rt::Device>().setDpi(192);  // 1920 / 192 = 10
