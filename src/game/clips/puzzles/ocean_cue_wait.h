@@ -10,7 +10,8 @@
 namespace game {
 
 // fn at the next `type` on `from`, once: the listener removes itself first.
-// Nothing runs once the owner is gone.
+// Nothing runs once the owner is gone. One wait per owner, target and type
+// at a time: a second one made before the first has run is not added.
 void waitFor(rt::EventDispatcher& from, const std::string& type, const std::weak_ptr<const void>& owner,
              std::function<void()> fn);
 
