@@ -1,0 +1,216 @@
+// The real asset library and a small world: each ocean puzzle stands in a
+// layer of its own (placed at the view's middle), the tail puzzle beside its
+// tail animation "mv" and a second, later "mv". The world notes every camera
+// call it gets; only the layer of the puzzle started is shown.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/clips/puzzles/ocean_kind_puzzles.h"
+#include "game/clips/puzzles/ocean_paired_puzzles.h"
+#include "game/clips/puzzles/ocean_puzzle_classes.h"
+#include "game/clips/puzzles/ocean_stage_puzzle.h"
+#include "game/clips/puzzles/puzzle_classes.h"
+#include "game/clips/puzzles/shape_outline.h"
+#include "game/cui/events/dark_event.h"
+#include "game/cui/scenes/dark_scene.h"
+#include "game/clips/worlds/road_world.h"
+#include "game/game_classes.h"
+#include "game/log_app.h"
+#include "game/vo/game_data.h"
+#include "runtime/assets/library_loader.h"
+#include "runtime/core/runtime.h"
+#include "runtime/platform/device.h"
+#include "runtime/platform/modules.h"
+#include "runtime/time/tweens.h"
+
+namespace ocean_test {
+
+using Strings = std::vector<std::string>;
+
+inline std::string num(double v) {
+  std::ostringstream out;
+  out << v;
+  return out.str();
+}
+
+class CameraWorld : public game::RoadWorld {
+ public:
+  void stopWork() override {}
+  void pauseGame() override {}
+  void continueGame() override {}
+
+  void setCamera(double zoom) override { note("setCamera(" + num(zoom) + ")"); }
+  void moveCamera(double dx, double dy, double seconds) override {
+    note("moveCamera(" + num(dx) + "," + num(dy) + "," + num(seconds) + ")");
+  }
+  void moveCameraByMc(const std::shared_ptr<rt::DisplayObject>& mc) override {
+    note("moveCameraByMc(" + (mc ? mc->name() : "null") + ")");
+  }
+  void pullCameraByMc(const std::shared_ptr<rt::DisplayObject>& mc, double zoom) override {
+    note("pullCameraByMc(" + (mc ? mc->name() : "null") + "," + num(zoom) + ")");
+  }
+
+  // "CALL @TIME"
+  Strings calls;
+
+ private:
+  void note(const std::string& call) { calls.push_back(call + " @" + std::to_string(runtime()->now())); }
+};
+
+inline const char* const kWorld = R"({"symbols": {
+  "OceanTestWorld": {"children": [{"name": "scene", "symbol": "OceanTestScene"}]},
+  "OceanTestScene": {"children": [
+    {"name": "tailLayer", "symbol": "OceanTestTailLayer", "x": 960, "y": 540},
+    {"name": "zeroLayer", "symbol": "OceanTestZeroLayer", "x": 960, "y": 540},
+    {"name": "shellLayer", "symbol": "OceanTestShellLayer", "x": 960, "y": 540},
+    {"name": "squidLayer", "symbol": "OceanTestSquidLayer", "x": 960, "y": 540},
+    {"name": "partsLayer", "symbol": "OceanTestPartsLayer", "x": 960, "y": 540},
+    {"name": "kindLayer", "symbol": "OceanTestKindLayer", "x": 960, "y": 540},
+    {"name": "stageLayer", "symbol": "OceanTestStageLayer", "x": 960, "y": 540},
+    {"name": "rabbit", "symbol": "OceanTestRabbit", "x": 120, "y": 960}
+  ]},
+  "OceanTestTailLayer": {"children": [
+    {"name": "e_weiba", "symbol": "TailPuzzle"},
+    {"name": "mv", "symbol": "FishTailAnim", "x": 300},
+    {"name": "mv", "symbol": "FishTailAnim", "x": -300}
+  ]},
+  "OceanTestZeroLayer": {"children": [
+    {"name": "e_zero", "symbol": "ZeroTailPuzzle"},
+    {"name": "mv", "symbol": "FishTailAnim"}
+  ]},
+  "ZeroTailPuzzle": {"children": [{"name": "box1", "symbol": "ZeroTailBoard"}]},
+  "ZeroTailBoard": {"children": [
+    {"name": "h1", "symbol": "OutlineCircle", "x": 0, "y": -200},
+    {"name": "t1", "symbol": "PieceRedCircle", "x": 0, "y": -200}
+  ]},
+  "OceanTestShellLayer": {"children": [{"name": "e_dance", "symbol": "ShellDancePuzzle"}]},
+  "OceanTestSquidLayer": {"children": [{"name": "e_wuzei", "symbol": "SquidPuzzle"}]},
+  "OceanTestPartsLayer": {"children": [{"name": "e_parts", "symbol": "PartsSquidPuzzle"}]},
+  "PartsSquidPuzzle": {"children": [
+    {"name": "mv", "symbol": "OctopusAnim", "x": 500},
+    {"name": "box1", "symbol": "PartsSquidBoard"}
+  ]},
+  "PartsSquidBoard": {"children": [
+    {"name": "h1", "symbol": "OutlineSquare", "x": 0, "y": -250},
+    {"name": "t1", "symbol": "TwoPartPiece", "x": 0, "y": 200}
+  ]},
+  "TwoPartPiece": {"children": [
+    {"draw": [{"rect": [-60, -150, 120, 300], "fill": "#9b5de5"}]},
+    {"draw": [{"rect": [-40, -20, 80, 40], "fill": "#5a4a42"}]}
+  ]},
+  "OceanTestKindLayer": {"children": [
+    {"name": "e_qian", "symbol": "SubmarinePuzzle"},
+    {"name": "e_haicao", "symbol": "SeaweedPuzzle"},
+    {"name": "e_ship", "symbol": "ShipwreckPuzzle"}
+  ]},
+  "OceanTestStageLayer": {"children": [{"name": "e_tai", "symbol": "OceanStagePuzzle"}]},
+  "OceanTestRabbit": {
+    "frames": 8,
+    "labels": {"hold": 1, "happy1": 2, "happy2": 3, "happy3": 4, "walk2": 5, "dance1": 6, "happy8": 7, "hold3": 8},
+    "children": [{"name": "body", "draw": [{"ellipse": [-50, -160, 100, 160], "fill": "#ffffff"}]}]
+  }
+}})";
+
+class OceanTest : public ::testing::Test {
+ protected:
+  OceanTest() {
+    rt.setTraceSink([this](const std::string& line) { lines.push_back(line); });
+    game::GameData::init(rt.stage());
+    rt.get<rt::Modules>().setDirectory(SHAPEWALK_SOURCE_DIR "/tests/fixtures/puzzles");
+    game::LogApp::getInstance();
+    game::bindGameClasses(rt.library());
+    game::bindPuzzleClasses(rt.library());
+    game::bindOceanPuzzleClasses(rt.library());
+    rt.library().bind<CameraWorld>("OceanTestWorld");
+    rt.library().bind<game::TailPuzzle>("ZeroTailPuzzle");
+    rt.library().bind<game::SquidPuzzle>("PartsSquidPuzzle");
+    rt::loadLibraryFolder(rt.library(), SHAPEWALK_SOURCE_DIR "/assets/library");
+    rt::loadLibrarySources(rt.library(), {{kWorld, "ocean test world"}});
+    rt.call([this] {
+      world = rt.library().createAs<CameraWorld>("OceanTestWorld");
+      rt.stage().addChild(world);
+    });
+    rt.advanceBy(1);
+    scene = world->child<rt::MovieClip>("scene");
+    rabbit = scene->child<rt::MovieClip>("rabbit");
+    rabbit->stop();
+  }
+
+  // A clip that misses a child its code uses, or an error in a callback,
+  // shows in the development log.
+  void TearDown() override {
+    for (const std::string& l : lines)
+      if (l.find(" log ") != std::string::npos &&
+          (l.find(" has no ") != std::string::npos || l.find("rror") != std::string::npos))
+        ADD_FAILURE() << l;
+  }
+
+  // Shows only the puzzle's layer, listens for "done" and starts it.
+  template <class P>
+  std::shared_ptr<P> start(const std::string& layerName, const std::string& name) {
+    for (const auto& c : scene->children())
+      if (c->name().ends_with("Layer")) c->setVisible(c->name() == layerName);
+    layer = scene->child<rt::MovieClip>(layerName);
+    auto p = layer->child<P>(name);
+    p->rabbit = rabbit;
+    p->addEventListener(game::EventClip::kDone, rt::ListenerKey::of(this, 0),
+                        [this](rt::Event&) { doneAt.push_back(rt.now()); });
+    rt.call([&] { p->work(); });
+    return p;
+  }
+
+  // Log lines from `from` on that say the analytics name was handed on.
+  int logged(const std::string& analyticsName, std::size_t from = 0) const {
+    int n = 0;
+    for (std::size_t i = from; i < lines.size(); ++i)
+      if (lines[i].find("dropped " + analyticsName) != std::string::npos) ++n;
+    return n;
+  }
+
+  static rt::Point centreOf(const rt::DisplayObject& o) { return o.stageBounds().center(); }
+  static rt::Point originOf(const rt::DisplayObject& o) { return o.localToGlobal({0, 0}); }
+  double currentLift(const rt::DisplayObject& piece) { return rt.stage().pointer().y - originOf(piece).y; }
+  void pressOn(const rt::DisplayObject& o) { rt.press(centreOf(o)); }
+  void moveOriginTo(const rt::DisplayObject& piece, rt::Point p) { rt.move({p.x, p.y + currentLift(piece)}); }
+  void release() { rt.release(rt.stage().pointer()); }
+  void dropOn(const rt::DisplayObject& piece, const rt::DisplayObject& target) {
+    pressOn(piece);
+    moveOriginTo(piece, centreOf(target));
+    release();
+  }
+  void settle() { rt.advanceBy(600); }
+
+  // Every piece of a paired board onto its outline.
+  void playPairs(const rt::DisplayObjectContainer& board) {
+    for (int k = 1; auto piece = board.getChildByName("t" + std::to_string(k)); ++k)
+      dropOn(*piece, *board.getChildByName("h" + std::to_string(k)));
+  }
+  // Every piece of a by-kind board onto the first free outline of its kind.
+  void playKinds(const rt::DisplayObjectContainer& board) {
+    auto pieces = board.child<rt::DisplayObjectContainer>("boxa");
+    auto outlines = board.child<rt::DisplayObjectContainer>("boxb");
+    const auto snapshot = pieces->children();
+    for (const auto& piece : snapshot)
+      for (const auto& o : outlines->children())
+        if (o->name()[1] == piece->name()[1] && !game::ShapeOutline::isDone(*o)) {
+          dropOn(*piece, *o);
+          break;
+        }
+  }
+
+  std::vector<std::string> lines;
+  rt::Runtime rt;
+  std::shared_ptr<CameraWorld> world;
+  std::shared_ptr<rt::MovieClip> scene;
+  std::shared_ptr<rt::MovieClip> layer;
+  std::shared_ptr<rt::MovieClip> rabbit;
+  std::vector<std::int64_t> doneAt;
+};
+
+}  // namespace ocean_test
