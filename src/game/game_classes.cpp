@@ -1,6 +1,7 @@
 #include "game/game_classes.h"
 
 #include "game/clips/flow/flow_classes.h"
+#include "game/clips/puzzles/ocean_puzzle_classes.h"
 #include "game/clips/puzzles/piece_event_classes.h"
 #include "game/clips/puzzles/puzzle_classes.h"
 #include "game/clips/worlds/cue_classes.h"
@@ -16,6 +17,7 @@ void bindGameClasses(rt::Library& library) {
   bindCueClasses(library);
   bindPuzzleClasses(library);
   bindPieceEventClasses(library);
+  bindOceanPuzzleClasses(library);
   // Stand-ins until the worlds are built.
   bindPlaceholderWorlds(library);
 }
