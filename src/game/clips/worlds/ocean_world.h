@@ -1,0 +1,44 @@
+// The ocean: the rabbit walks under the sea through the nine scene pieces
+// "GSCENE1".."GSCENE9", meets nine events and ends at the stage event
+// "e_tai", after which the end picture is shown over the scene.
+#pragma once
+
+#include <string>
+
+#include "game/clips/worlds/road_walk_engine.h"
+#include "runtime/core/scheduler.h"
+#include "runtime/time/delayed_calls.h"
+
+namespace game {
+
+// Where each ocean piece lies in the scene; entry n - 1 is "GSCENE" + n.
+PieceTable oceanPieces();
+
+class OceanWorld : public RoadWalkEngine {
+ public:
+  static constexpr int kEndButtons = 9;
+  // The walking speed from the road point after the tail puzzle on.
+  static constexpr double kSlowSpeed = 15;
+
+  OceanWorld();
+
+  // Stops listening on the scene and the walk timer; a walk that has not
+  // started yet and a pending resume are called off too.
+  void stopWork() override;
+
+ protected:
+  void preAction(const std::string& eventName) override;
+  void roadPointAction(const std::string& potName) override;
+  void reaction(const std::string& eventName, EventClip& clip) override;
+
+ private:
+  void start();
+  // The walk goes on after the wait, in walkStr.
+  void resumeAfter(int ms);
+  void showEndPicture();
+
+  rt::DelayedCallId walkStart_ = 0;
+  rt::TimerId resume_ = 0;
+};
+
+}  // namespace game
