@@ -5,6 +5,7 @@
 #include "game/clips/puzzles/piece_event_classes.h"
 #include "game/clips/puzzles/puzzle_classes.h"
 #include "game/clips/worlds/cue_classes.h"
+#include "game/clips/worlds/world_classes.h"
 #include "game/main_app.h"
 #include "game/ui/launch_screen.h"
 
@@ -20,6 +21,7 @@ void bindGameClasses(rt::Library& library) {
   bindOceanPuzzleClasses(library);
   // Stand-ins until the worlds are built.
   bindPlaceholderWorlds(library);
+  bindWorldClasses(library);
 }
 
 }  // namespace game
