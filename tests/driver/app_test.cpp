@@ -2,6 +2,7 @@
 // codes, and the game it runs headless.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <fstream>
@@ -21,7 +22,11 @@ class AppTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!fs::exists(kProgram)) GTEST_SKIP() << "build the shapewalk target first";
+    // The analytics module writes its events under the state folder: keep
+    // them out of the user's own.
+    ::setenv("XDG_STATE_HOME", state_.path().c_str(), 1);
   }
+  testsupport::TempDir state_{"shapewalk-state"};
 
   // An assets folder whose library's only file holds `json`.
   fs::path libraryWith(const std::string& json) {
@@ -98,7 +103,7 @@ TEST_F(AppTest, WithoutADisplayTheWindowModeSaysSoAndFails) {
 }
 
 TEST_F(AppTest, TheGamesScriptsPass) {
-  for (const char* script : {"startup.swk", "flow.swk"}) {
+  for (const char* script : {"startup.swk", "flow.swk", "ocean_tail.swk"}) {
     const fs::path file = fs::path(SHAPEWALK_SOURCE_DIR) / "assets/scripts" / script;
     const ProcessResult r = runProgram(kProgram, {"--headless", "--script", file.string()});
     EXPECT_EQ(r.exitCode, 0) << script << ": " << r.err;
