@@ -6,6 +6,8 @@
 // pixels shifted by the board's position.
 #pragma once
 
+#include "support/trace_lines.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -143,16 +145,7 @@ class PuzzleTest : public ::testing::Test {
 
   // "KIND TEXT @TIME" of the kinds asked for, from line `from` on.
   std::vector<std::string> traced(std::initializer_list<std::string> kinds, std::size_t from = 0) const {
-    std::vector<std::string> out;
-    for (std::size_t i = from; i < lines.size(); ++i) {
-      const std::string& l = lines[i];
-      const auto kindAt = l.find(' ');
-      const auto textAt = l.find(' ', kindAt + 1);
-      const std::string kind = l.substr(kindAt + 1, textAt - kindAt - 1);
-      if (std::find(kinds.begin(), kinds.end(), kind) != kinds.end())
-        out.push_back(kind + " " + l.substr(textAt + 1) + " @" + l.substr(0, kindAt));
-    }
-    return out;
+    return testsupport::traced(lines, kinds, from);
   }
   // "sound play GROUP ID ..." cut after the id, for the lines that name a group.
   std::vector<std::string> sounds(const std::string& group, std::size_t from = 0) const {
