@@ -28,7 +28,6 @@ class CueTest : public ::testing::Test {
       if (kind == "log") logLines.push_back(text);
     });
     game::bindGameClasses(run.rt.library());
-    game::bindCueClasses(run.rt.library());
     rt::loadLibraryFolder(run.rt.library(), SHAPEWALK_SOURCE_DIR "/assets/library");
   }
 

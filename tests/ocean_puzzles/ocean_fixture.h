@@ -125,8 +125,6 @@ class OceanTest : public ::testing::Test {
     rt.get<rt::Modules>().setDirectory(SHAPEWALK_SOURCE_DIR "/tests/fixtures/puzzles");
     game::LogApp::getInstance();
     game::bindGameClasses(rt.library());
-    game::bindPuzzleClasses(rt.library());
-    game::bindOceanPuzzleClasses(rt.library());
     rt.library().bind<CameraWorld>("OceanTestWorld");
     rt.library().bind<game::TailPuzzle>("ZeroTailPuzzle");
     rt.library().bind<game::SquidPuzzle>("PartsSquidPuzzle");

@@ -64,7 +64,6 @@ class EventTest : public ::testing::Test {
     rt.get<rt::Modules>().setDirectory(kModules);
     game::LogApp::getInstance();
     game::bindGameClasses(rt.library());
-    game::bindPieceEventClasses(rt.library());
     rt.library().bind<TestWorld>("PieceEventTestWorld");
     rt::loadLibraryFolder(rt.library(), kLibrary);
     rt::loadLibrarySources(rt.library(), {{kWorld, "piece event test world"}});

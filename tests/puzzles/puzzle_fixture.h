@@ -112,7 +112,6 @@ class PuzzleTest : public ::testing::Test {
     rt.get<rt::Modules>().setDirectory(kFixtures);
     game::LogApp::getInstance();
     game::bindGameClasses(rt.library());
-    game::bindPuzzleClasses(rt.library());
     bindFixtureClasses(rt.library());
     rt::loadLibraryFolder(rt.library(), kLibrary);
     rt::loadLibrarySources(rt.library(), fixtureSources());
