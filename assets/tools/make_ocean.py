@@ -97,9 +97,9 @@ CLIPS = [
     (2, "back", "mv", "FishTailAnim", 6900, 2230, 1.6),
     (2, "back", "e_weiba", "TailPuzzle", 7300, 1800, 1),
     (3, "back", "e_haicao", "SeaweedPuzzle", 8250, 3350, 1),
-    (4, "back", "e_beike", "ConchEvent", 10250, 3420, 1),
-    (4, "front", "eyeMc", "OceanPeekEye", 11080, 3700, 1),
-    (5, "back", "e_haikui", "AnemoneSlotEvent", 13350, 2950, 1),
+    (4, "back", "e_beike", "ConchEvent", 9950, 3420, 1),
+    (4, "front", "eyeMc", "OceanPeekEye", 11850, 3500, 1),
+    (5, "back", "e_haikui", "AnemoneSlotEvent", 12810, 2950, 1),
     (6, "back", "e_dance", "ShellDancePuzzle", 16750, 2650, 1),
     # Where the rabbit stands when the dance has taken the camera down.
     (7, "back", "marker", "PositionMarker", 16900, 4180, 1),

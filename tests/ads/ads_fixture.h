@@ -13,6 +13,7 @@
 #include "runtime/platform/extensions.h"
 #include "runtime/platform/settings.h"
 #include "shell/shell_fixture.h"
+#include "support/env_override.h"
 
 namespace ads_test {
 
@@ -52,26 +53,6 @@ struct AdsRun : ShellRun {
   std::vector<std::string> extCalls() const { return trace.of("ext"); }
 };
 
-// Sets an environment variable for one test and puts the old value back.
-class EnvOverride {
- public:
-  EnvOverride(const char* name, const std::optional<std::string>& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    set(value);
-  }
-  ~EnvOverride() { set(old_); }
-  EnvOverride(const EnvOverride&) = delete;
-  EnvOverride& operator=(const EnvOverride&) = delete;
-
- private:
-  void set(const std::optional<std::string>& value) {
-    if (value)
-      setenv(name_, value->c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using testsupport::EnvOverride;
 
 }  // namespace ads_test

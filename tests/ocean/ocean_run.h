@@ -1,6 +1,7 @@
-// A run of the ocean world on its real assets with stand-in event clips: the
-// root clip on the stage, fitted as the start-up fits it, and small drivers
-// that run the virtual clock until something has happened.
+// A run of the ocean world on its real assets, with the real event clips or
+// with stand-ins for them: the root clip on the stage, fitted as the start-up
+// fits it, and small drivers that run the virtual clock until something has
+// happened.
 #pragma once
 
 #include <algorithm>
@@ -11,20 +12,32 @@
 #include <string>
 #include <vector>
 
+#include "child_player.h"
 #include "game/clips/flow/game_root.h"
+#include "game/clips/worlds/event_dispatch.h"
 #include "game/clips/worlds/ocean_world.h"
+#include "game/game_classes.h"
 #include "game/vo/game_data.h"
 #include "ocean_standins.h"
+#include "runtime/assets/library_loader.h"
 #include "runtime/core/runtime.h"
 
 namespace oceantest {
 
+enum class Clips { StandIns, Real };
+
 struct OceanRun {
-  explicit OceanRun(int width = 1920, int height = 1080) : rt(rt::Runtime::Options{.width = width, .height = height}) {
+  explicit OceanRun(Clips clips = Clips::StandIns, int width = 1920, int height = 1080)
+      : rt(rt::Runtime::Options{.width = width, .height = height}) {
     rt.setTraceSink([this](const std::string& line) { trace.push_back(line); });
     game::GameData::init(rt.stage());
-    bindOceanClasses(rt.library());
-    loadOceanLibrary(rt.library());
+    if (clips == Clips::Real) {
+      game::bindGameClasses(rt.library());
+      rt::loadLibraryFolder(rt.library(), assetLibrary());
+    } else {
+      bindOceanClasses(rt.library());
+      loadOceanLibrary(rt.library());
+    }
     rt.call([this] {
       root = rt.library().createAs<game::GameRoot>("GameRoot");
       rt.stage().addChild(root);
@@ -73,6 +86,28 @@ struct OceanRun {
     return out;
   }
 
+  // The child plays whatever event runs until done() holds, looking at the
+  // screen every ChildPlayer::kLookMs; each look calls eachLook. False once
+  // the limit has passed.
+  bool playUntil(ChildPlayer& child, const std::function<bool()>& done, std::int64_t limitMs,
+                 const std::function<void()>& eachLook = {}) {
+    const std::int64_t end = rt.now() + limitMs;
+    while (!done()) {
+      if (rt.now() >= end) return false;
+      if (eachLook) eachLook();
+      if (auto event = currentEvent()) child.look(event);
+      rt.advanceBy(ChildPlayer::kLookMs);
+    }
+    return true;
+  }
+
+  // A tap at the middle of the object.
+  void tap(const rt::DisplayObject& object) {
+    const rt::Point p = object.stageBounds().center();
+    rt.press(p);
+    rt.release(p);
+  }
+
   rt::DisplayObjectPtr pot(const std::string& name) const {
     for (const auto& p : world().lists().pots)
       if (p->name() == name) return p;
@@ -85,6 +120,14 @@ struct OceanRun {
     return count;
   }
   double speed() const { return std::hypot(s().vx, s().vy); }
+  // The event clip that runs now, or null while the rabbit walks.
+  rt::DisplayObjectPtr currentEvent() const {
+    if (!s().onEvent || !s().nowPot) return nullptr;
+    const std::string key = game::eventKey(s().nowPot->name());
+    for (const auto& e : world().lists().events)
+      if (e->name() == key) return e;
+    return nullptr;
+  }
 
   std::vector<std::string> trace;
   rt::Runtime rt;

@@ -26,7 +26,7 @@ class OceanStartTest : public ::testing::TestWithParam<StageCase> {};
 
 TEST_P(OceanStartTest, StartsOnTheFirstRoadPointAtTheTopAndPansDownToTheRabbitWhileTheWalkBegins) {
   const StageCase c = GetParam();
-  OceanRun run(c.width, c.height);
+  OceanRun run(Clips::StandIns, c.width, c.height);
   const double scale = c.width / 1920.0;
   run.enter();
 

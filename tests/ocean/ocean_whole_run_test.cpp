@@ -1,21 +1,21 @@
-// The ocean played through, from the world menu's ocean button to the end
-// picture and back to the menu, with stand-in event clips.
+// The ocean played through as a child plays it, with the real event clips:
+// from the world menu's ocean button, every board by drags, to the end
+// picture and back to the menu.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <optional>
 
 #include "game/clips/worlds/end_picture.h"
 #include "ocean/ocean_run.h"
+#include "runtime/platform/modules.h"
+#include "support/env_override.h"
+#include "support/temp_dir.h"
+#include "support/trace_lines.h"
 
 namespace oceantest {
 namespace {
-
-void tap(OceanRun& run, const rt::DisplayObject& object) {
-  const rt::Point p = object.stageBounds().center();
-  run.rt.press(p);
-  run.rt.release(p);
-}
 
 // A point of the stage that no background covers, if there is one.
 std::optional<rt::Point> uncovered(OceanRun& run) {
@@ -33,31 +33,63 @@ std::optional<rt::Point> uncovered(OceanRun& run) {
   return std::nullopt;
 }
 
-TEST(OceanWholeRun, FromTheWorldMenuThroughEveryEventToTheEndPictureAndBackToTheMenu) {
-  OceanRun run;
+// The analytics names handed to the module, in order.
+std::vector<std::string> analytics(const OceanRun& run) {
+  std::vector<std::string> out;
+  for (const std::string& l : testsupport::traced(run.trace, {"analytics"}))
+    out.push_back(l.substr(10, l.rfind(" @") - 10));
+  return out;
+}
+
+int count(const OceanRun& run, const std::string& text) {
+  return static_cast<int>(std::count_if(run.trace.begin(), run.trace.end(),
+                                        [&](const std::string& l) { return l.find(text) != std::string::npos; }));
+}
+
+TEST(OceanWholeRun, AChildPlaysFromTheWorldMenuThroughEveryEventToTheEndPictureAndBackToTheMenu) {
+  // The game's own analytics module, writing into a state folder of the test's.
+  testsupport::TempDir state{"shapewalk-state"};
+  testsupport::EnvOverride stateHome{"XDG_STATE_HOME", state.path().string()};
+  OceanRun run(Clips::Real);
+  run.rt.get<rt::Modules>().setDirectory(SHAPEWALK_BINARY_DIR "/src/app");
   run.rt.call([&] { run.root->gotoAndStop("select"); });
   run.rt.advanceBy(2500);  // the world buttons have flown in
   auto menu = run.root->child<rt::MovieClip>("menu");
   ASSERT_NE(menu, nullptr);
-  tap(run, *menu->getChildByName("bt2"));
+  run.tap(*menu->getChildByName("bt2"));
   ASSERT_TRUE(run.runUntil([&] { return run.root->currentLabel() == "game2"; }, 5000));
   ASSERT_EQ(run.world().className(), "OceanWorld");
 
-  // The backgrounds cover the screen wherever the walk and the events take the camera.
+  // The backgrounds cover the screen wherever the walk and the events take
+  // the camera.
+  ChildPlayer child(run.rt);
   auto picture = run.world().child<game::EndPicture>("picMc");
   std::string holes;
-  ASSERT_TRUE(run.runUntil(
+  const bool ended = run.playUntil(
+      child, [&] { return picture->visible(); }, 600000,
       [&] {
-        if (run.rt.now() % 250 == 0 && holes.empty())
+        if (run.rt.now() % 500 < ChildPlayer::kLookMs && holes.empty())
           if (auto p = uncovered(run))
             holes = "at " + std::to_string(run.rt.now()) + " ms, stage point " + std::to_string(p->x) + ", " +
                     std::to_string(p->y);
-        return picture->visible();
-      },
-      200000));
+      });
+  if (!ended)
+    for (std::size_t i = run.trace.size() > 60 ? run.trace.size() - 60 : 0; i < run.trace.size(); ++i)
+      std::cerr << run.trace[i] << "\n";
+  ASSERT_TRUE(ended) << "stuck at " << (run.s().nowPot ? run.s().nowPot->name() : "?") << " after " << child.drags()
+                     << " drags";
+  std::vector<std::string> complaints;
+  for (const std::string& l : testsupport::traced(run.trace, {"log"}))
+    if (!l.starts_with("log module analytics loaded")) complaints.push_back(l);
+  EXPECT_EQ(complaints, std::vector<std::string>{}) << "the development log";
   EXPECT_EQ(holes, "") << "a stretch of the screen without background";
-  EXPECT_EQ(run.works(), (std::vector<std::string>{"e_weiba", "e_haicao", "e_beike", "e_haikui", "e_dance", "e_ship",
-                                                   "e_wuzei", "e_qian", "e_tai"}));
+  EXPECT_EQ(child.missedPresses(), std::vector<std::string>{}) << "pieces that a press could not reach";
+  EXPECT_EQ(child.outOfView(), std::vector<std::string>{}) << "pieces and places partly off the screen";
+  EXPECT_EQ(analytics(run), (std::vector<std::string>{"海洋尾巴", "海洋海草", "海洋海螺", "海洋海葵", "海洋贝壳跳舞",
+                                                      "海洋沉船", "海洋乌贼", "海洋潜艇", "海洋舞台"}));
+  // Every drag was a right drop: the chime, then the colour and the shape.
+  EXPECT_EQ(count(run, " sound play games done1 "), child.drags());
+  EXPECT_EQ(count(run, " sound play man "), 2 * child.drags());
 
   // Each shape button says its shape once the picture has dropped in.
   run.rt.advanceBy(1100);
@@ -66,13 +98,13 @@ TEST(OceanWholeRun, FromTheWorldMenuThroughEveryEventToTheEndPictureAndBackToThe
     auto bt = con->getChildByName("bt" + std::to_string(i));
     ASSERT_NE(bt, nullptr);
     const std::size_t mark = run.trace.size();
-    tap(run, *bt);
+    run.tap(*bt);
     EXPECT_GE(run.timeOf(" sound play man " + bt->propText("shape") + " ", mark), 0) << bt->name();
     run.rt.advanceBy(600);
   }
 
   // The exit stops the walk and fades to the world menu with its music.
-  tap(run, *con->getChildByName("btc"));
+  run.tap(*con->getChildByName("btc"));
   EXPECT_FALSE(run.world().walking());
   const std::size_t mark = run.trace.size();
   ASSERT_TRUE(run.runUntil([&] { return run.root->currentLabel() == "select"; }, 3000));
