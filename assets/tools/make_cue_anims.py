@@ -14,9 +14,10 @@ tests check against the loaded library.
 Run from anywhere: python3 assets/tools/make_cue_anims.py
 """
 
-import json
 import math
 import os
+
+from library_json import write_symbols
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "library")
 
@@ -735,32 +736,15 @@ def cue_anims():
 
 # ---------------------------------------------------------------- output
 
-def write(path, symbols):
-    lines = ["{", '  "symbols": {']
-    names = list(symbols)
-    for i, name in enumerate(names):
-        s = symbols[name]
-        head = {k: v for k, v in s.items() if k != "children"}
-        head_text = ", ".join('"%s": %s' % (k, json.dumps(v)) for k, v in head.items())
-        lines.append('    %s: {%s, "children": [' % (json.dumps(name), head_text))
-        kids = s["children"]
-        for j, c in enumerate(kids):
-            lines.append("      " + json.dumps(c, separators=(", ", ": ")) + ("," if j + 1 < len(kids) else ""))
-        lines.append("    ]}" + ("," if i + 1 < len(names) else ""))
-    lines += ["  }", "}", ""]
-    with open(path, "w", encoding="utf-8") as f:
-        f.write("\n".join(lines))
-
-
 def main():
     rabbits = rabbit_art()
     for name in ("LandRabbit", "OceanRabbit", "ParkRabbit", "IslandRabbit"):
         rabbits[name] = rabbit_symbol()
-    write(os.path.join(OUT, "rabbits.json"), rabbits)
+    write_symbols(os.path.join(OUT, "rabbits.json"), rabbits)
     shared = art_symbols()
     shared.update(helper_symbols())
-    write(os.path.join(OUT, "cue_anims_art.json"), shared)
-    write(os.path.join(OUT, "cue_anims.json"), cue_anims())
+    write_symbols(os.path.join(OUT, "cue_anims_art.json"), shared)
+    write_symbols(os.path.join(OUT, "cue_anims.json"), cue_anims())
 
 
 if __name__ == "__main__":

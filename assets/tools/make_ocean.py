@@ -27,10 +27,11 @@ the overlaps match exactly.
 Run from anywhere: python3 assets/tools/make_ocean.py
 """
 
-import json
 import math
 import os
 import random
+
+from library_json import write_symbols
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "library")
 
@@ -928,35 +929,13 @@ def world_symbols():
 
 # ------------------------------------------------------------------- output
 
-def write(path, symbols):
-    lines = ["{", '  "symbols": {']
-    names = list(symbols)
-    for i, name in enumerate(names):
-        s = symbols[name]
-        head = {k: v for k, v in s.items() if k != "children"}
-        head_text = "".join('"%s": %s, ' % (k, json.dumps(v)) for k, v in head.items())
-        kids = s["children"]
-        if not kids:
-            lines.append('    %s: {%s"children": []}' % (json.dumps(name), head_text) + ("," if i + 1 < len(names)
-                                                                                     else ""))
-            continue
-        lines.append('    %s: {%s"children": [' % (json.dumps(name), head_text))
-        for j, c in enumerate(kids):
-            lines.append("      " + json.dumps(c, separators=(", ", ": "), ensure_ascii=False)
-                         + ("," if j + 1 < len(kids) else ""))
-        lines.append("    ]}" + ("," if i + 1 < len(names) else ""))
-    lines += ["  }", "}", ""]
-    with open(path, "w", encoding="utf-8") as f:
-        f.write("\n".join(lines))
-
-
 def main():
     pieces, bgs = piece_symbols()
     world = world_symbols()
     world.update(pieces)
-    write(os.path.join(OUT, "ocean_world.json"), world)
-    write(os.path.join(OUT, "ocean_world_bg.json"), bgs)
-    write(os.path.join(OUT, "ocean_world_art.json"), scenery_symbols())
+    write_symbols(os.path.join(OUT, "ocean_world.json"), world)
+    write_symbols(os.path.join(OUT, "ocean_world_bg.json"), bgs)
+    write_symbols(os.path.join(OUT, "ocean_world_art.json"), scenery_symbols())
 
 
 if __name__ == "__main__":
