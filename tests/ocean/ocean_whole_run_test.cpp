@@ -60,8 +60,8 @@ TEST(OceanWholeRun, AChildPlaysFromTheWorldMenuThroughEveryEventToTheEndPictureA
   ASSERT_TRUE(run.runUntil([&] { return run.root->currentLabel() == "game2"; }, 5000));
   ASSERT_EQ(run.world().className(), "OceanWorld");
 
-  // The backgrounds cover the screen wherever the walk and the events take
-  // the camera.
+  // The child plays every event as it comes; all along, the backgrounds must
+  // cover the screen wherever the walk and the events take the camera.
   ChildPlayer child(run.rt);
   auto picture = run.world().child<game::EndPicture>("picMc");
   std::string holes;
