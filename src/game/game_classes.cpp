@@ -6,7 +6,6 @@
 #include "game/clips/puzzles/puzzle_classes.h"
 #include "game/clips/worlds/cue_classes.h"
 #include "game/clips/worlds/world_classes.h"
-#include "game/controller/gate_classes.h"
 #include "game/main_app.h"
 #include "game/ui/launch_screen.h"
 
@@ -23,7 +22,6 @@ void bindGameClasses(rt::Library& library) {
   // Stand-ins until the worlds are built.
   bindPlaceholderWorlds(library);
   bindWorldClasses(library);
-  bindGateClasses(library);
 }
 
 }  // namespace game
