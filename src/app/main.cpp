@@ -13,6 +13,8 @@
 #include "runtime/core/runtime.h"
 #include "runtime/driver/headless_driver.h"
 #include "runtime/driver/trace_writer.h"
+#include "runtime/net/curl_backend.h"
+#include "runtime/net/http.h"
 #include "runtime/platform/device.h"
 #include "runtime/platform/package_info.h"
 #include "runtime/platform/settings.h"
@@ -107,6 +109,8 @@ int runWindowed(const app::Options& o, const rt::AppSetup& setup, const std::fil
   try {
     prepareRuntime(runtime, o, assets);
     runtime.get<rt::Sounds>().useOutput(rt::openDeviceOutput(runtime));
+    // Only the windowed game reaches the network; headless runs stay offline.
+    runtime.get<rt::Http>().useBackend(std::make_unique<rt::CurlBackend>());
     rt::startApp(runtime, setup, assets);
   } catch (const std::exception& e) {
     return fail(kScriptFailed, e.what());

@@ -8,6 +8,7 @@
 #include "game/clips/worlds/world_classes.h"
 #include "game/main_app.h"
 #include "game/ui/launch_screen.h"
+#include "game/ui/network_classes.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ void bindGameClasses(rt::Library& library) {
   library.bind<MainApp>("MainApp");
   library.bind<LaunchScreen>("LaunchScreen");
   bindFlowClasses(library);
+  bindNetworkClasses(library);
   bindCueClasses(library);
   bindPuzzleClasses(library);
   bindPieceEventClasses(library);

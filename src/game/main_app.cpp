@@ -1,6 +1,7 @@
 #include "game/main_app.h"
 
 #include "game/clips/flow/game_root.h"
+#include "game/controller/external_res_manager.h"
 #include "game/controller/gdt_controller.h"
 #include "game/controller/screen_solution.h"
 #include "game/controller/sound/sound_ctrller.h"
@@ -70,7 +71,9 @@ void MainApp::onSplashComplete() {
 
 void MainApp::initStart() {
   stop();
-  // The cross-promotion overlay and the app-info configuration join here.
+  // The cross-promotion overlay goes here, on top of the main clip, before
+  // the app-info layer, which must lie above it.
+  ExternalResManager::getInstance().init(self());
 }
 
 void MainApp::onResize(rt::Event&) { applyFitting(); }

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "game/clips/flow/game_root.h"
+#include "game/controller/external_res_manager.h"
 #include "game/core/ticker.h"
+#include "game/ui/network_monitor.h"
 #include "game/game_classes.h"
 #include "runtime/assets/library_loader.h"
 #include "runtime/core/runtime.h"
@@ -81,6 +83,20 @@ TEST_F(MainAppTest, OnTheDesktopTheSplashEndsAtOnceAndTheRootIsFitted) {
   EXPECT_DOUBLE_EQ(app->game()->y(), -135);
   runtime.resize(2048, 1536);
   EXPECT_DOUBLE_EQ(app->game()->y(), (1536 - 1080 * 2048.0 / 1920) / 2);
+}
+
+TEST_F(MainAppTest, FrameTwoPutsTheAppInfoLayerOnTopAndOfflineItOnlyProbes) {
+  auto app = start();
+  auto& info = game::ExternalResManager::getInstance();
+  ASSERT_TRUE(info.contentLayer());
+  EXPECT_EQ(app->getChildAt(app->numChildren() - 1), info.contentLayer());
+  auto monitor = game::NetworkMonitor::getInstance();
+  EXPECT_EQ(monitor->parent(), info.contentLayer().get());
+  EXPECT_FALSE(monitor->visible());
+  runtime.advanceBy(25000);
+  EXPECT_TRUE(traced("http failed https://www.shapewalk.example/: offline"));
+  EXPECT_FALSE(traced("http get")) << "without the site nothing is requested";
+  EXPECT_TRUE(monitor->hintView()->visible());
 }
 
 TEST_F(MainAppTest, DeactivationMutesPausesAndActivationUndoesIt) {

@@ -40,6 +40,7 @@ MovieClipPtr Library::create(const std::string& name) {
   if (!clip) throw Error("class \"" + name + "\" made no clip");
   clip->setRuntime(&runtime_);
   clip->setClassName(name);
+  if (auto self = weak_from_this().lock()) clip->setSourceLibrary(std::move(self));
   // Children first: their frame-1 scripts are queued before this clip's.
   clip->bindSymbol(sym);
   clip->constructed();

@@ -16,7 +16,10 @@ namespace rt {
 
 class Runtime;
 
-class Library {
+// A library of its own (remote content) is held by a shared_ptr: the clips
+// it makes keep it and build their timeline children from it, never from
+// the runtime's library.
+class Library : public std::enable_shared_from_this<Library> {
  public:
   using Factory = std::function<MovieClipPtr()>;
 

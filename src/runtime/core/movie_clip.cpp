@@ -191,7 +191,7 @@ DisplayObjectPtr MovieClip::build(const Placement& p) {
   DisplayObjectPtr obj;
   if (!p.symbol.empty()) {
     if (!runtime()) throw Error("clip " + className() + " is not bound to a runtime");
-    obj = runtime()->library().create(p.symbol);
+    obj = (library_ ? *library_ : runtime()->library()).create(p.symbol);
   } else if (p.text) {
     auto t = std::make_shared<TextField>();
     t->setText(p.text->text);

@@ -29,6 +29,8 @@
 
 namespace rt {
 
+class Library;
+
 class MovieClip : public DisplayObjectContainer {
  public:
   MovieClip() = default;
@@ -72,6 +74,9 @@ class MovieClip : public DisplayObjectContainer {
   void runQueuedScript(int frame, unsigned entry);
   unsigned entry() const { return entry_; }
 
+  // Where timeline children come from when not the runtime's library.
+  void setSourceLibrary(std::shared_ptr<Library> library) { library_ = std::move(library); }
+
  private:
   struct PlacedChild {
     std::weak_ptr<DisplayObject> object;
@@ -88,6 +93,7 @@ class MovieClip : public DisplayObjectContainer {
   void runScript(int frame);
 
   std::shared_ptr<const ClipSymbol> symbol_;
+  std::shared_ptr<Library> library_;
   std::vector<PlacedChild> placed_;
   std::map<int, std::function<void()>> scripts_;
   int current_ = 1;

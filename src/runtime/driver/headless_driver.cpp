@@ -6,6 +6,7 @@
 #include "runtime/core/error.h"
 #include "runtime/driver/object_path.h"
 #include "runtime/driver/object_report.h"
+#include "runtime/net/http.h"
 #include "runtime/render/snapshot.h"
 
 namespace rt {
@@ -13,6 +14,9 @@ namespace rt {
 HeadlessDriver::HeadlessDriver(Runtime& runtime, std::istream& script, TraceWriter& trace)
     : runtime_(runtime), script_(script), trace_(trace) {
   runtime_.setTraceSink([this](const std::string& line) { onTrace(line); });
+  // A scripted run is the same on every machine: it never reaches the
+  // network, and every request fails at once.
+  runtime_.get<Http>().useBackend(std::make_unique<OfflineHttpBackend>());
 }
 
 HeadlessDriver::~HeadlessDriver() { runtime_.setTraceSink(nullptr); }

@@ -2,7 +2,8 @@
 // runs it, flushes the trace, then reads the next, so that the script may
 // arrive through a pipe while the game runs. Trace lines of the runtime go
 // to the writer while the driver exists, with the driver's own "touch" and
-// "dump" lines among them.
+// "dump" lines among them. The run has no network: the HTTP service's
+// requests all fail at once.
 #pragma once
 
 #include <cstdint>
