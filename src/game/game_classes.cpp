@@ -7,6 +7,7 @@
 #include "game/clips/worlds/cue_classes.h"
 #include "game/clips/worlds/world_classes.h"
 #include "game/main_app.h"
+#include "game/ui/cross_promo.h"
 #include "game/ui/launch_screen.h"
 #include "game/ui/network_classes.h"
 
@@ -17,6 +18,7 @@ void bindGameClasses(rt::Library& library) {
   library.bind<LaunchScreen>("LaunchScreen");
   bindFlowClasses(library);
   bindNetworkClasses(library);
+  bindCrossPromoClasses(library);
   bindCueClasses(library);
   bindPuzzleClasses(library);
   bindPieceEventClasses(library);

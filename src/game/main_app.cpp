@@ -6,6 +6,7 @@
 #include "game/controller/screen_solution.h"
 #include "game/controller/sound/sound_ctrller.h"
 #include "game/core/ticker.h"
+#include "game/ui/cross_promo.h"
 #include "game/vo/game_data.h"
 #include "runtime/core/event_types.h"
 #include "runtime/core/runtime.h"
@@ -71,8 +72,9 @@ void MainApp::onSplashComplete() {
 
 void MainApp::initStart() {
   stop();
-  // The cross-promotion overlay goes here, on top of the main clip, before
-  // the app-info layer, which must lie above it.
+  // The overlay first: the app-info layer, with the network monitor, must
+  // lie above it.
+  addChild(CrossPromo::getInstance());
   ExternalResManager::getInstance().init(self());
 }
 

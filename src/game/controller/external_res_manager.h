@@ -86,6 +86,9 @@ class ExternalResManager {
   const std::string& requestAddress() const { return requestAddress_; }
   std::shared_ptr<rt::DisplayObjectContainer> contentLayer() const { return layer_; }
   std::shared_ptr<rt::MovieClip> resourceClip() const { return resourceClip_; }
+  // The library the resource clip was read into, for fresh copies of its
+  // pictures; null until it has arrived.
+  std::shared_ptr<rt::Library> resourceLibrary() const { return resources_; }
 
   // The next count entries of the rotation, repeating when there are fewer;
   // empty while there are none.

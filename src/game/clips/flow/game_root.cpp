@@ -1,17 +1,17 @@
 #include "game/clips/flow/game_root.h"
 
 #include "game/clips/flow/back_button.h"
-#include "game/clips/flow/cross_promo_place.h"
 #include "game/clips/flow/settings_box.h"
 #include "game/clips/flow/settings_button.h"
 #include "game/cui/control/sound_play_control.h"
+#include "game/ui/cross_promo.h"
 
 namespace game {
 
 GameRoot::GameRoot() {
   addFrameScript(1, [this] { stop(); });
   addFrameScript(2, [this] {
-    showCrossPromo();
+    showCrossPromo(*runtime());
     // Each visit of the intro starts the menu music from its beginning.
     if (SoundPlayControl::bgS()) SoundPlayControl::playSoundMethod("bg", "bgm1");
     stop();

@@ -1,10 +1,10 @@
 #include "game/clips/flow/title_intro.h"
 
 #include "game/clips/flow/clip_self.h"
-#include "game/clips/flow/cross_promo_place.h"
 #include "game/clips/flow/game_root.h"
 #include "game/clips/flow/screen_switch.h"
 #include "game/cui/control/sound_play_control.h"
+#include "game/ui/cross_promo.h"
 #include "runtime/core/event_types.h"
 
 namespace game {
@@ -18,7 +18,7 @@ TitleIntro::TitleIntro() {
   });
   addFrameScript(kLastFrame, [this] {
     stop();
-    hideCrossPromo();
+    hideCrossPromo(*runtime());
     std::weak_ptr<GameRoot> root = GameRoot::above(*this);
     fadeThen(selfOf(this), [root] {
       if (auto r = root.lock()) r->gotoAndStop("select");
