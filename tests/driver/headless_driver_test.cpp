@@ -8,6 +8,10 @@
 
 #include "driver_fixture.h"
 #include "runtime/core/event_types.h"
+#include "runtime/net/http.h"
+#include "runtime/platform/url_opener.h"
+#include "support/env_override.h"
+#include "support/temp_dir.h"
 
 namespace rt::testing {
 namespace {
@@ -49,19 +53,19 @@ TEST_F(HeadlessDriverTest, DragMovesOneStepPerFrameAndReleasesOnTheTarget) {
 }
 
 TEST_F(HeadlessDriverTest, ExpectPassesWithinTolerance) {
-  const DriverRun r = run(
-      "expect root exists true\r\n"
-      "expect root.nothing exists false\n"
-      "expect root class Root\n"
-      "expect stage class Stage\n"
-      "expect root frame 1\n"
-      "expect root label intro\n"
-      "expect root.bt x 200.009\n"
-      "expect root.bt y 99.995\n"
-      "expect root.bt visible true\n"
-      "expect root.bt alpha 1\n"
-      "expect root.bt scaleX 1\n"
-      "expect root.bt rotation 0\n");
+  const DriverRun r =
+      run("expect root exists true\r\n"
+          "expect root.nothing exists false\n"
+          "expect root class Root\n"
+          "expect stage class Stage\n"
+          "expect root frame 1\n"
+          "expect root label intro\n"
+          "expect root.bt x 200.009\n"
+          "expect root.bt y 99.995\n"
+          "expect root.bt visible true\n"
+          "expect root.bt alpha 1\n"
+          "expect root.bt scaleX 1\n"
+          "expect root.bt rotation 0\n");
   EXPECT_FALSE(r.failure) << r.failure->line << ": " << r.failure->message;
 }
 
@@ -84,17 +88,17 @@ TEST_P(ExpectFailures, StopTheScriptAtTheirLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ExpectFailures,
-    ::testing::Values(FailingExpect{"expect root label menu", "expect root label: want \"menu\", got \"intro\""},
-                      FailingExpect{"expect root.bt x 200.02", "expect root.bt x: want 200.02, got 200"},
-                      FailingExpect{"expect root exists false", "expect root exists: want false, got true"},
-                      FailingExpect{"expect root.bt class Anim", "expect root.bt class: want Anim, got Button"},
-                      FailingExpect{"expect root.nothing visible true",
-                                    "no object at root.nothing: root has no child \"nothing\""},
-                      FailingExpect{"expect root.anim.dot frame 1",
-                                    "expect root.anim.dot frame: frame needs a clip, but \"dot\" is a Shape"},
-                      FailingExpect{"tap root.bt.nothing", "no object at root.bt.nothing: root.bt has no child \"nothing\""},
-                      FailingExpect{"dump overlay", "no object at overlay: the stage has no child \"overlay\""},
-                      FailingExpect{"fly away", "unknown command \"fly\""}));
+    ::testing::Values(
+        FailingExpect{"expect root label menu", "expect root label: want \"menu\", got \"intro\""},
+        FailingExpect{"expect root.bt x 200.02", "expect root.bt x: want 200.02, got 200"},
+        FailingExpect{"expect root exists false", "expect root exists: want false, got true"},
+        FailingExpect{"expect root.bt class Anim", "expect root.bt class: want Anim, got Button"},
+        FailingExpect{"expect root.nothing visible true", "no object at root.nothing: root has no child \"nothing\""},
+        FailingExpect{"expect root.anim.dot frame 1",
+                      "expect root.anim.dot frame: frame needs a clip, but \"dot\" is a Shape"},
+        FailingExpect{"tap root.bt.nothing", "no object at root.bt.nothing: root.bt has no child \"nothing\""},
+        FailingExpect{"dump overlay", "no object at overlay: the stage has no child \"overlay\""},
+        FailingExpect{"fly away", "unknown command \"fly\""}));
 
 TEST_F(HeadlessDriverTest, UntilStopsTheClockWhenTheLineIsWritten) {
   // Frame 5 of the animation is the fourth frame after its first: at 4000/24 ms.
@@ -227,6 +231,24 @@ TEST_F(HeadlessDriverTest, ReadsALineOnlyAfterThePreviousOneRanAndWasFlushed) {
   EXPECT_EQ(seenBeforeRead[0], "");
   EXPECT_TRUE(seenBeforeRead[1].ends_with("0 log menu shown\n")) << seenBeforeRead[1];
   EXPECT_EQ(clockBeforeRead, (std::vector<std::int64_t>{0, 0, 100}));
+}
+
+TEST_F(HeadlessDriverTest, AScriptedRunStartsNoBrowserAndReachesNoNetwork) {
+  // With no browser on the path a real launch could not start; the run
+  // does not try, and only the "url" line tells of the address.
+  testsupport::TempDir empty;
+  testsupport::EnvOverride path{"PATH", empty.path().string()};
+  std::istringstream in("wait 10\n");
+  std::ostringstream out;
+  TraceWriter writer(out);
+  HeadlessDriver driver(runtime, in, writer);
+  EXPECT_EQ(runtime.get<UrlOpener>().open("https://www.example.org/app"), UrlOpener::Outcome::opened);
+  std::string failure;
+  auto request = runtime.get<Http>().getText("https://www.example.org/info",
+                                             {.failed = [&](const std::string& why) { failure = why; }});
+  ASSERT_FALSE(driver.run());
+  EXPECT_NE(failure.find("offline"), std::string::npos) << failure;
+  EXPECT_NE(out.str().find("0 url https://www.example.org/app\n"), std::string::npos) << out.str();
 }
 
 }  // namespace

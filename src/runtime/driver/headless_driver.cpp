@@ -7,6 +7,7 @@
 #include "runtime/driver/object_path.h"
 #include "runtime/driver/object_report.h"
 #include "runtime/net/http.h"
+#include "runtime/platform/url_opener.h"
 #include "runtime/render/snapshot.h"
 
 namespace rt {
@@ -17,6 +18,9 @@ HeadlessDriver::HeadlessDriver(Runtime& runtime, std::istream& script, TraceWrit
   // A scripted run is the same on every machine: it never reaches the
   // network, and every request fails at once.
   runtime_.get<Http>().useBackend(std::make_unique<OfflineHttpBackend>());
+  // Nor does it start a browser: the trace's "url" line is the whole outcome.
+  runtime_.get<UrlOpener>().setLauncher(
+      [](const std::string&) { return UrlOpener::Launched{.ok = true, .error = {}}; });
 }
 
 HeadlessDriver::~HeadlessDriver() { runtime_.setTraceSink(nullptr); }
@@ -58,9 +62,12 @@ Point HeadlessDriver::centreOf(const std::string& path) const { return require(p
 
 void HeadlessDriver::touch(std::string_view action, Point p) {
   runtime_.trace("touch", std::string(action) + " " + compactNumber(p.x) + " " + compactNumber(p.y));
-  if (action == "press") runtime_.press(p);
-  else if (action == "move") runtime_.move(p);
-  else runtime_.release(p);
+  if (action == "press")
+    runtime_.press(p);
+  else if (action == "move")
+    runtime_.move(p);
+  else
+    runtime_.release(p);
 }
 
 void HeadlessDriver::run(const script::Wait& c) { runtime_.advanceBy(c.ms); }
@@ -70,9 +77,15 @@ void HeadlessDriver::run(const script::Frames& c) { runtime_.runFrames(c.count);
 void HeadlessDriver::run(const script::Pointer& c) {
   using A = script::Pointer::Action;
   switch (c.action) {
-    case A::Press: touch("press", c.at); break;
-    case A::Move: touch("move", c.at); break;
-    case A::Release: touch("release", c.at); break;
+    case A::Press:
+      touch("press", c.at);
+      break;
+    case A::Move:
+      touch("move", c.at);
+      break;
+    case A::Release:
+      touch("release", c.at);
+      break;
     case A::Tap:
       touch("press", c.at);
       touch("release", c.at);

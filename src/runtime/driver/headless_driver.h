@@ -3,7 +3,7 @@
 // arrive through a pipe while the game runs. Trace lines of the runtime go
 // to the writer while the driver exists, with the driver's own "touch" and
 // "dump" lines among them. The run has no network: the HTTP service's
-// requests all fail at once.
+// requests all fail at once; and addresses it opens start no browser.
 #pragma once
 
 #include <cstdint>
