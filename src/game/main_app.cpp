@@ -3,6 +3,7 @@
 #include "game/clips/flow/game_root.h"
 #include "game/controller/external_res_manager.h"
 #include "game/controller/gdt_controller.h"
+#include "game/controller/parent_pages.h"
 #include "game/controller/screen_solution.h"
 #include "game/controller/sound/sound_ctrller.h"
 #include "game/core/ticker.h"
@@ -74,6 +75,7 @@ void MainApp::initStart() {
   // The cross-promotion overlay goes here, on top of the main clip, before
   // the app-info layer, which must lie above it.
   ExternalResManager::getInstance().init(self());
+  installParentPages(ExternalResManager::getInstance());
 }
 
 void MainApp::onResize(rt::Event&) { applyFitting(); }
