@@ -3,6 +3,7 @@
 #include "game/clips/flow/game_root.h"
 #include "game/controller/external_res_manager.h"
 #include "game/controller/gdt_controller.h"
+#include "game/controller/parent_pages.h"
 #include "game/controller/screen_solution.h"
 #include "game/controller/sound/sound_ctrller.h"
 #include "game/core/ticker.h"
@@ -76,6 +77,7 @@ void MainApp::initStart() {
   // lie above it.
   addChild(CrossPromo::getInstance());
   ExternalResManager::getInstance().init(self());
+  installParentPages(ExternalResManager::getInstance());
 }
 
 void MainApp::onResize(rt::Event&) { applyFitting(); }
