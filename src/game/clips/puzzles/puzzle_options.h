@@ -58,6 +58,9 @@ struct PuzzleOptions {
   // The pressed piece goes on top of its siblings.
   bool raise = true;
   ApproachTurn approach = ApproachTurn::ToOutline;
+  // A wrong drop also brings the piece back to the scales it had when its
+  // board was shown (always so with the distance scale).
+  bool homeRestoresScales = false;
   // By-kind boards: approach candidates only among outlines whose names start so.
   std::string approachPrefix;
   SnapRotation snapRotation = SnapRotation::Outline;

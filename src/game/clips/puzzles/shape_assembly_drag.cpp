@@ -234,7 +234,7 @@ void ShapeAssemblyPuzzle::flyHome(BoardPiece& record) {
   const rt::DisplayObject& piece = *record.clip;
   rt::TweenProps ends{
       .x = piece.propNumber(kPx), .y = piece.propNumber(kPy), .rotation = piece.propNumber(kInitRotation)};
-  if (options_.approach == ApproachTurn::DistanceScale) {
+  if (options_.approach == ApproachTurn::DistanceScale || options_.homeRestoresScales) {
     ends.scaleX = record.homeScaleX;
     ends.scaleY = record.homeScaleY;
   }

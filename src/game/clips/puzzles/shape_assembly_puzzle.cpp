@@ -145,6 +145,7 @@ void ShapeAssemblyPuzzle::sende() {
   // The world's handler of "done" may let go of the clip.
   const auto keep = shared_from_this();
   done();
+  afterDone();
   if (!options_.analyticsName.empty()) LogApp::getInstance().logEvent(options_.analyticsName);
 }
 

@@ -9,7 +9,7 @@
 // KindMatchShapePuzzle). A member puzzle derives from one, changes its
 // options() in its constructor and overrides the steps it has of its own:
 // setUp (frame 1), opening, showbox, check, betweenBoxes, closing,
-// boardFilled, afterSnap.
+// boardFilled, afterSnap, afterDone.
 //
 // Every timer, delayed call and tween the puzzle starts is owned by the
 // clip, so none of them acts on a puzzle that is gone.
@@ -94,6 +94,8 @@ class ShapeAssemblyPuzzle : public EventClip {
   virtual void boardFilled() {}
   // After every snap, once the core's steps are done.
   virtual void afterSnap(const rt::DisplayObjectPtr& piece, const rt::DisplayObjectPtr& outline) {}
+  // In sende(), after "done" and before the analytics name.
+  virtual void afterDone() {}
 
   // The piece's colour and then its shape on the voice.
   void read(const rt::DisplayObject& piece);
