@@ -19,7 +19,6 @@
 #include "game/clips/puzzles/shape_outline.h"
 #include "game/cui/events/dark_event.h"
 #include "game/cui/scenes/dark_scene.h"
-#include "game/clips/worlds/road_world.h"
 #include "game/game_classes.h"
 #include "game/log_app.h"
 #include "game/vo/game_data.h"
@@ -28,40 +27,13 @@
 #include "runtime/platform/device.h"
 #include "runtime/platform/modules.h"
 #include "runtime/time/tweens.h"
+#include "support/camera_world.h"
 
 namespace ocean_test {
 
 using Strings = std::vector<std::string>;
 
-inline std::string num(double v) {
-  std::ostringstream out;
-  out << v;
-  return out.str();
-}
-
-class CameraWorld : public game::RoadWorld {
- public:
-  void stopWork() override {}
-  void pauseGame() override {}
-  void continueGame() override {}
-
-  void setCamera(double zoom) override { note("setCamera(" + num(zoom) + ")"); }
-  void moveCamera(double dx, double dy, double seconds) override {
-    note("moveCamera(" + num(dx) + "," + num(dy) + "," + num(seconds) + ")");
-  }
-  void moveCameraByMc(const std::shared_ptr<rt::DisplayObject>& mc) override {
-    note("moveCameraByMc(" + (mc ? mc->name() : "null") + ")");
-  }
-  void pullCameraByMc(const std::shared_ptr<rt::DisplayObject>& mc, double zoom) override {
-    note("pullCameraByMc(" + (mc ? mc->name() : "null") + "," + num(zoom) + ")");
-  }
-
-  // "CALL @TIME"
-  Strings calls;
-
- private:
-  void note(const std::string& call) { calls.push_back(call + " @" + std::to_string(runtime()->now())); }
-};
+using testsupport::CameraWorld;
 
 inline const char* const kWorld = R"({"symbols": {
   "OceanTestWorld": {"children": [{"name": "scene", "symbol": "OceanTestScene"}]},
