@@ -1,6 +1,7 @@
 #include "game/game_classes.h"
 
 #include "game/clips/flow/flow_classes.h"
+#include "game/clips/puzzles/land_piece_event_classes.h"
 #include "game/clips/puzzles/land_puzzle_classes.h"
 #include "game/clips/puzzles/ocean_puzzle_classes.h"
 #include "game/clips/puzzles/piece_event_classes.h"
@@ -23,6 +24,7 @@ void bindGameClasses(rt::Library& library) {
   bindCueClasses(library);
   bindPuzzleClasses(library);
   bindPieceEventClasses(library);
+  bindLandPieceEventClasses(library);
   bindOceanPuzzleClasses(library);
   bindLandPuzzleClasses(library);
   // Stand-ins until the worlds are built.
