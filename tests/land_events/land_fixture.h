@@ -21,14 +21,12 @@
 #include "runtime/core/runtime.h"
 #include "runtime/platform/modules.h"
 #include "runtime/time/tweens.h"
+#include "support/game_fixture.h"
 #include "support/trace_lines.h"
 
 namespace land_events_test {
 
 using Strings = std::vector<std::string>;
-
-inline const char kLibrary[] = SHAPEWALK_SOURCE_DIR "/assets/library";
-inline const char kModules[] = SHAPEWALK_SOURCE_DIR "/tests/fixtures/puzzles";
 
 class CameraWorld : public game::RoadWorld {
  public:
@@ -61,20 +59,9 @@ inline const char kWorld[] = R"({"symbols": {
 class LandEventTest : public ::testing::Test {
  protected:
   LandEventTest() {
-    rt.setTraceSink([this](const std::string& line) { lines.push_back(line); });
-    game::GameData::init(rt.stage());
-    // No analytics module there: LogApp traces each name it drops.
-    rt.get<rt::Modules>().setDirectory(kModules);
-    game::LogApp::getInstance();
-    game::bindGameClasses(rt.library());
-    rt.library().bind<CameraWorld>("LandEventTestWorld");
-    rt::loadLibraryFolder(rt.library(), kLibrary);
-    rt::loadLibrarySources(rt.library(), {{kWorld, "land event test world"}});
-    rt.call([this] {
-      world = rt.library().createAs<CameraWorld>("LandEventTestWorld");
-      rt.stage().addChild(world);
-    });
-    rt.advanceBy(1);
+    testsupport::loadGame(rt, lines, [](rt::Library& lib) { lib.bind<CameraWorld>("LandEventTestWorld"); },
+                          {{kWorld, "land event test world"}});
+    world = testsupport::showWorld<CameraWorld>(rt, "LandEventTestWorld");
     scene = world->child<rt::MovieClip>("scene");
     layer = scene->child<rt::MovieClip>("frontLayer");
     rabbit = scene->child<rt::MovieClip>("rabbit");

@@ -25,6 +25,7 @@
 #include "runtime/platform/modules.h"
 #include "runtime/time/tweens.h"
 #include "support/camera_world.h"
+#include "support/game_fixture.h"
 #include "support/trace_lines.h"
 
 namespace land_test {
@@ -84,22 +85,14 @@ inline const char* const kWorld = R"({"symbols": {
 class LandTest : public ::testing::Test {
  protected:
   LandTest() {
-    rt.setTraceSink([this](const std::string& line) { lines.push_back(line); });
-    game::GameData::init(rt.stage());
-    // No analytics module there: LogApp notes each name it drops.
-    rt.get<rt::Modules>().setDirectory(SHAPEWALK_SOURCE_DIR "/tests/fixtures/puzzles");
-    game::LogApp::getInstance();
-    game::bindGameClasses(rt.library());
-    rt.library().bind<CameraWorld>("LandTestWorld");
-    rt.library().bind<game::LandStagePuzzle>("KeyStagePuzzle");
-    rt.library().bind<game::MagicHatPuzzle>("DoneHatPuzzle");
-    rt::loadLibraryFolder(rt.library(), SHAPEWALK_SOURCE_DIR "/assets/library");
-    rt::loadLibrarySources(rt.library(), {{kWorld, "land test world"}});
-    rt.call([this] {
-      world = rt.library().createAs<CameraWorld>("LandTestWorld");
-      rt.stage().addChild(world);
-    });
-    rt.advanceBy(1);
+    testsupport::loadGame(rt, lines,
+                          [](rt::Library& lib) {
+                            lib.bind<CameraWorld>("LandTestWorld");
+                            lib.bind<game::LandStagePuzzle>("KeyStagePuzzle");
+                            lib.bind<game::MagicHatPuzzle>("DoneHatPuzzle");
+                          },
+                          {{kWorld, "land test world"}});
+    world = testsupport::showWorld<CameraWorld>(rt, "LandTestWorld");
     scene = world->child<rt::MovieClip>("scene");
     rabbit = scene->child<rt::MovieClip>("rabbit");
     rabbit->gotoAndStop("hold");

@@ -28,6 +28,7 @@
 #include "runtime/platform/modules.h"
 #include "runtime/time/tweens.h"
 #include "support/camera_world.h"
+#include "support/game_fixture.h"
 
 namespace ocean_test {
 
@@ -92,21 +93,14 @@ inline const char* const kWorld = R"({"symbols": {
 class OceanTest : public ::testing::Test {
  protected:
   OceanTest() {
-    rt.setTraceSink([this](const std::string& line) { lines.push_back(line); });
-    game::GameData::init(rt.stage());
-    rt.get<rt::Modules>().setDirectory(SHAPEWALK_SOURCE_DIR "/tests/fixtures/puzzles");
-    game::LogApp::getInstance();
-    game::bindGameClasses(rt.library());
-    rt.library().bind<CameraWorld>("OceanTestWorld");
-    rt.library().bind<game::TailPuzzle>("ZeroTailPuzzle");
-    rt.library().bind<game::SquidPuzzle>("PartsSquidPuzzle");
-    rt::loadLibraryFolder(rt.library(), SHAPEWALK_SOURCE_DIR "/assets/library");
-    rt::loadLibrarySources(rt.library(), {{kWorld, "ocean test world"}});
-    rt.call([this] {
-      world = rt.library().createAs<CameraWorld>("OceanTestWorld");
-      rt.stage().addChild(world);
-    });
-    rt.advanceBy(1);
+    testsupport::loadGame(rt, lines,
+                          [](rt::Library& lib) {
+                            lib.bind<CameraWorld>("OceanTestWorld");
+                            lib.bind<game::TailPuzzle>("ZeroTailPuzzle");
+                            lib.bind<game::SquidPuzzle>("PartsSquidPuzzle");
+                          },
+                          {{kWorld, "ocean test world"}});
+    world = testsupport::showWorld<CameraWorld>(rt, "OceanTestWorld");
     scene = world->child<rt::MovieClip>("scene");
     rabbit = scene->child<rt::MovieClip>("rabbit");
     rabbit->stop();

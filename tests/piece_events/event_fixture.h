@@ -4,8 +4,6 @@
 // with scale 1, so an event clip's units are stage pixels.
 #pragma once
 
-#include "support/trace_lines.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,11 +21,10 @@
 #include "runtime/core/runtime.h"
 #include "runtime/platform/modules.h"
 #include "runtime/time/tweens.h"
+#include "support/game_fixture.h"
+#include "support/trace_lines.h"
 
 namespace piece_events_test {
-
-inline const char kLibrary[] = SHAPEWALK_SOURCE_DIR "/assets/library";
-inline const char kModules[] = SHAPEWALK_SOURCE_DIR "/tests/fixtures/puzzles";
 
 class TestWorld : public game::RoadWorld {
  public:
@@ -58,20 +55,9 @@ inline const char kWorld[] = R"({"symbols": {
 class EventTest : public ::testing::Test {
  protected:
   EventTest() {
-    rt.setTraceSink([this](const std::string& line) { lines.push_back(line); });
-    game::GameData::init(rt.stage());
-    // No analytics module there: LogApp traces each name it drops.
-    rt.get<rt::Modules>().setDirectory(kModules);
-    game::LogApp::getInstance();
-    game::bindGameClasses(rt.library());
-    rt.library().bind<TestWorld>("PieceEventTestWorld");
-    rt::loadLibraryFolder(rt.library(), kLibrary);
-    rt::loadLibrarySources(rt.library(), {{kWorld, "piece event test world"}});
-    rt.call([this] {
-      world = rt.library().createAs<TestWorld>("PieceEventTestWorld");
-      rt.stage().addChild(world);
-    });
-    rt.advanceBy(1);
+    testsupport::loadGame(rt, lines, [](rt::Library& lib) { lib.bind<TestWorld>("PieceEventTestWorld"); },
+                          {{kWorld, "piece event test world"}});
+    world = testsupport::showWorld<TestWorld>(rt, "PieceEventTestWorld");
     scene = world->child<rt::MovieClip>("scene");
     layer = scene->child<rt::MovieClip>("backLayer");
     rabbit = scene->child<rt::MovieClip>("rabbit");
@@ -80,8 +66,7 @@ class EventTest : public ::testing::Test {
 
   // Nothing the clip looked for was missing.
   void TearDown() override {
-    for (const std::string& l : traced({"log"}))
-      EXPECT_EQ(l.find("e_test"), std::string::npos) << l;
+    for (const std::string& l : traced({"log"})) EXPECT_EQ(l.find("e_test"), std::string::npos) << l;
   }
 
   // The clip placed in the layer, its frame 1 run; not yet started.

@@ -6,8 +6,6 @@
 // pixels shifted by the board's position.
 #pragma once
 
-#include "support/trace_lines.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,12 +27,13 @@
 #include "runtime/core/runtime.h"
 #include "runtime/platform/modules.h"
 #include "runtime/time/tweens.h"
+#include "support/game_fixture.h"
+#include "support/trace_lines.h"
 
 namespace puzzle_test {
 
 namespace fs = std::filesystem;
 
-inline const fs::path kLibrary = SHAPEWALK_SOURCE_DIR "/assets/library";
 inline const fs::path kFixtures = SHAPEWALK_SOURCE_DIR "/tests/fixtures/puzzles";
 
 class TestWorld : public game::RoadWorld {
@@ -106,26 +105,14 @@ inline rt::Point originOf(const rt::DisplayObject& o) { return o.localToGlobal({
 class PuzzleTest : public ::testing::Test {
  protected:
   PuzzleTest() {
-    rt.setTraceSink([this](const std::string& line) { lines.push_back(line); });
-    game::GameData::init(rt.stage());
-    // No analytics module there: LogApp notes each name it drops.
-    rt.get<rt::Modules>().setDirectory(kFixtures);
-    game::LogApp::getInstance();
-    game::bindGameClasses(rt.library());
-    bindFixtureClasses(rt.library());
-    rt::loadLibraryFolder(rt.library(), kLibrary);
-    rt::loadLibrarySources(rt.library(), fixtureSources());
+    testsupport::loadGame(rt, lines, bindFixtureClasses, fixtureSources());
     makeWorld();
   }
 
   // A new world in place of the one shown.
   void makeWorld() {
-    rt.call([this] {
-      if (world) rt.stage().removeChild(world.get());
-      world = rt.library().createAs<TestWorld>("PuzzleTestWorld");
-      rt.stage().addChild(world);
-    });
-    rt.advanceBy(1);
+    if (world) rt.call([this] { rt.stage().removeChild(world.get()); });
+    world = testsupport::showWorld<TestWorld>(rt, "PuzzleTestWorld");
     scene = world->child<rt::MovieClip>("scene");
     layer = scene->child<rt::MovieClip>("backLayer");
     rabbit = scene->child<rt::MovieClip>("rabbit");
