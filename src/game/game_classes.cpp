@@ -5,6 +5,7 @@
 #include "game/clips/puzzles/piece_event_classes.h"
 #include "game/clips/puzzles/puzzle_classes.h"
 #include "game/clips/worlds/cue_classes.h"
+#include "game/clips/worlds/watch_classes.h"
 #include "game/clips/worlds/world_classes.h"
 #include "game/main_app.h"
 #include "game/ui/cross_promo.h"
@@ -23,6 +24,7 @@ void bindGameClasses(rt::Library& library) {
   bindPuzzleClasses(library);
   bindPieceEventClasses(library);
   bindOceanPuzzleClasses(library);
+  bindWatchClasses(library);
   // Stand-ins until the worlds are built.
   bindPlaceholderWorlds(library);
   bindWorldClasses(library);
