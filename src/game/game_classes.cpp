@@ -7,6 +7,7 @@
 #include "game/clips/puzzles/piece_event_classes.h"
 #include "game/clips/puzzles/puzzle_classes.h"
 #include "game/clips/worlds/cue_classes.h"
+#include "game/clips/worlds/watch_classes.h"
 #include "game/clips/worlds/world_classes.h"
 #include "game/main_app.h"
 #include "game/ui/cross_promo.h"
@@ -27,6 +28,7 @@ void bindGameClasses(rt::Library& library) {
   bindLandPieceEventClasses(library);
   bindOceanPuzzleClasses(library);
   bindLandPuzzleClasses(library);
+  bindWatchClasses(library);
   // Stand-ins until the worlds are built.
   bindPlaceholderWorlds(library);
   bindWorldClasses(library);
