@@ -1,5 +1,6 @@
 // A world clip for testing event clips on their own: it notes every camera
-// call it gets, with the clock, and does nothing else.
+// call it gets, with the clock, in `calls` and as a "note" trace line (so
+// that a test can see it among the other lines), and does nothing else.
 #pragma once
 
 #include <memory>
@@ -34,12 +35,22 @@ class CameraWorld : public game::RoadWorld {
   void pullCameraByMc(const std::shared_ptr<rt::DisplayObject>& mc, double zoom) override {
     note("pullCameraByMc(" + (mc ? mc->name() : "null") + "," + num(zoom) + ")");
   }
+  void adjustByMc(const std::shared_ptr<rt::DisplayObject>& mc) override {
+    adjustAim = mc;
+    note("adjustByMc(" + (mc ? mc->name() : "null") + ")");
+  }
+  void directToNextPot() override { note("directToNextPot"); }
 
   // "CALL @TIME"
   std::vector<std::string> calls;
+  std::shared_ptr<rt::DisplayObject> adjustAim;
 
  private:
-  void note(const std::string& call) { calls.push_back(call + " @" + std::to_string(runtime()->now())); }
+  void note(const std::string& call) {
+    if (!runtime()) return;
+    calls.push_back(call + " @" + std::to_string(runtime()->now()));
+    runtime()->trace("note", call);
+  }
 };
 
 }  // namespace testsupport

@@ -19,43 +19,15 @@
 #include "runtime/assets/library_loader.h"
 #include "runtime/core/runtime.h"
 #include "runtime/platform/modules.h"
+#include "support/camera_world.h"
+#include "support/game_fixture.h"
 #include "support/trace_lines.h"
 
 namespace watch_test {
 
 using Strings = std::vector<std::string>;
 
-inline std::string num(double v) {
-  std::ostringstream out;
-  out << v;
-  return out.str();
-}
-
-class CameraWorld : public game::RoadWorld {
- public:
-  void stopWork() override {}
-  void pauseGame() override {}
-  void continueGame() override {}
-
-  void setCamera(double zoom) override { note("setCamera(" + num(zoom) + ")"); }
-  void moveCamera(double dx, double dy, double seconds) override {
-    note("moveCamera(" + num(dx) + "," + num(dy) + "," + num(seconds) + ")");
-  }
-  void moveCameraByMc(const std::shared_ptr<rt::DisplayObject>& mc) override { note("moveCameraByMc"); }
-  void pullCameraByMc(const std::shared_ptr<rt::DisplayObject>& mc, double zoom) override { note("pullCameraByMc"); }
-  void adjustByMc(const std::shared_ptr<rt::DisplayObject>& mc) override {
-    adjustAim = mc;
-    note("adjustByMc(" + (mc ? mc->name() : "null") + ")");
-  }
-  void directToNextPot() override { note("directToNextPot"); }
-
-  std::shared_ptr<rt::DisplayObject> adjustAim;
-
- private:
-  void note(const std::string& call) {
-    if (runtime()) runtime()->trace("note", call);
-  }
-};
+using testsupport::CameraWorld;
 
 inline const char kWorld[] = R"({"symbols": {
   "WatchTestWorld": {"children": [{"name": "scene", "symbol": "WatchTestScene"}]},
@@ -74,20 +46,9 @@ inline const char kWorld[] = R"({"symbols": {
 class WatchTest : public ::testing::Test {
  protected:
   WatchTest() {
-    rt.setTraceSink([this](const std::string& line) { lines.push_back(line); });
-    game::GameData::init(rt.stage());
-    // No analytics module there: LogApp notes each name it drops.
-    rt.get<rt::Modules>().setDirectory(SHAPEWALK_SOURCE_DIR "/tests/fixtures/puzzles");
-    game::LogApp::getInstance();
-    game::bindGameClasses(rt.library());
-    rt.library().bind<CameraWorld>("WatchTestWorld");
-    rt::loadLibraryFolder(rt.library(), SHAPEWALK_SOURCE_DIR "/assets/library");
-    rt::loadLibrarySources(rt.library(), {{kWorld, "watch test world"}});
-    rt.call([this] {
-      world = rt.library().createAs<CameraWorld>("WatchTestWorld");
-      rt.stage().addChild(world);
-    });
-    rt.advanceBy(1);
+    testsupport::loadGame(rt, lines, [](rt::Library& lib) { lib.bind<CameraWorld>("WatchTestWorld"); },
+                          {{kWorld, "watch test world"}});
+    world = testsupport::showWorld<CameraWorld>(rt, "WatchTestWorld");
     scene = world->child<rt::MovieClip>("scene");
     layer = scene->child<rt::MovieClip>("backLayer");
     rabbit = scene->child<rt::MovieClip>("rabbit");
