@@ -4,6 +4,7 @@
 #include "game/clips/puzzles/land_piece_event_classes.h"
 #include "game/clips/puzzles/land_puzzle_classes.h"
 #include "game/clips/puzzles/ocean_puzzle_classes.h"
+#include "game/clips/puzzles/park_puzzle_classes.h"
 #include "game/clips/puzzles/piece_event_classes.h"
 #include "game/clips/puzzles/puzzle_classes.h"
 #include "game/clips/worlds/cue_classes.h"
@@ -28,6 +29,7 @@ void bindGameClasses(rt::Library& library) {
   bindLandPieceEventClasses(library);
   bindOceanPuzzleClasses(library);
   bindLandPuzzleClasses(library);
+  bindParkPuzzleClasses(library);
   bindWatchClasses(library);
   // Stand-ins until the worlds are built.
   bindPlaceholderWorlds(library);
