@@ -5,6 +5,7 @@
 #include "game/clips/puzzles/land_puzzle_classes.h"
 #include "game/clips/puzzles/ocean_puzzle_classes.h"
 #include "game/clips/puzzles/park_kind_classes.h"
+#include "game/clips/puzzles/park_puzzle_classes.h"
 #include "game/clips/puzzles/piece_event_classes.h"
 #include "game/clips/puzzles/puzzle_classes.h"
 #include "game/clips/worlds/cue_classes.h"
@@ -30,6 +31,7 @@ void bindGameClasses(rt::Library& library) {
   bindOceanPuzzleClasses(library);
   bindLandPuzzleClasses(library);
   bindParkKindClasses(library);
+  bindParkPuzzleClasses(library);
   bindWatchClasses(library);
   // Stand-ins until the worlds are built.
   bindPlaceholderWorlds(library);
