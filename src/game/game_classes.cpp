@@ -1,6 +1,7 @@
 #include "game/game_classes.h"
 
 #include "game/clips/flow/flow_classes.h"
+#include "game/clips/puzzles/carousel_classes.h"
 #include "game/clips/puzzles/land_piece_event_classes.h"
 #include "game/clips/puzzles/land_puzzle_classes.h"
 #include "game/clips/puzzles/ocean_puzzle_classes.h"
@@ -28,6 +29,7 @@ void bindGameClasses(rt::Library& library) {
   bindPuzzleClasses(library);
   bindPieceEventClasses(library);
   bindLandPieceEventClasses(library);
+  bindCarouselClasses(library);
   bindOceanPuzzleClasses(library);
   bindLandPuzzleClasses(library);
   bindParkKindClasses(library);
