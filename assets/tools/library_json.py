@@ -1,4 +1,5 @@
-"""Writes a library file: one symbol a block and one child a line, so that a
+"""Shared by the asset generators: the placed-child record, and the writer of a
+library file with one symbol a block and one child a line, so that a
 change to the generator shows as the lines it touches."""
 
 import json
@@ -24,3 +25,12 @@ def write_symbols(path, symbols):
     lines += ["  }", "}", ""]
     with open(path, "w", encoding="utf-8") as f:
         f.write("\n".join(lines))
+
+
+def child(name, symbol, x=0, y=0, **extra):
+    """A placed child: the symbol at (x, y), named when name is given."""
+    c = {"symbol": symbol, "x": x, "y": y}
+    if name:
+        c = {"name": name, **c}
+    c.update(extra)
+    return c

@@ -13,6 +13,8 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 from library_json import write_symbols  # noqa: E402
 
+from library_json import child
+
 OUT = os.path.join(os.path.dirname(__file__), "..", "library", "land_puzzles.json")
 
 GRASS = "#8bc34a"
@@ -21,14 +23,6 @@ WOOD = "#a1887f"
 WOOD_EDGE = "#5d4037"
 
 symbols = {}
-
-
-def child(name, symbol, x=0, y=0, **extra):
-    c = {"symbol": symbol, "x": x, "y": y}
-    if name:
-        c = {"name": name, **c}
-    c.update(extra)
-    return c
 
 
 def meadow(width=1800, y=400):

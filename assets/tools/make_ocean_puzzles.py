@@ -6,6 +6,8 @@ its origin in a 1920 x 1080 view."""
 import json
 import os
 
+from library_json import child
+
 OUT = os.path.join(os.path.dirname(__file__), "..", "library", "ocean_puzzles.json")
 
 SAND = "#e9d7a5"
@@ -14,14 +16,6 @@ WEED = "#2e9e5b"
 WATER = "#7fd3e8"
 
 symbols = {}
-
-
-def child(name, symbol, x=0, y=0, **extra):
-    c = {"symbol": symbol, "x": x, "y": y}
-    if name:
-        c = {"name": name, **c}
-    c.update(extra)
-    return c
 
 
 def floor(width=1800, y=380):

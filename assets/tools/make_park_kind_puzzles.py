@@ -7,20 +7,14 @@ a 1920 x 1080 view."""
 import json
 import os
 
+from library_json import child
+
 OUT = os.path.join(os.path.dirname(__file__), "..", "library", "park_kind_puzzles.json")
 
 GRASS = "#8fd16a"
 GRASS_EDGE = "#5fa047"
 
 symbols = {}
-
-
-def child(name, symbol, x=0, y=0, **extra):
-    c = {"symbol": symbol, "x": x, "y": y}
-    if name:
-        c = {"name": name, **c}
-    c.update(extra)
-    return c
 
 
 def lawn(width=1800, y=380):
