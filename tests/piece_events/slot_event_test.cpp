@@ -24,7 +24,8 @@ struct SlotTest : EventTest {
   }
   rt::DisplayObjectPtr piece(const std::string& name) const { return sbox->getChildByName(name); }
   rt::DisplayObjectPtr slot(int target, int n) const {
-    return mbox->child<rt::DisplayObjectContainer>("m" + std::to_string(target))->getChildByName("kk" + std::to_string(n));
+    return mbox->child<rt::DisplayObjectContainer>("m" + std::to_string(target))
+        ->getChildByName("kk" + std::to_string(n));
   }
   rt::DisplayObjectPtr marker(int target) const {
     return mbox->child<rt::DisplayObjectContainer>("m" + std::to_string(target))->getChildByName("circle");
@@ -33,8 +34,10 @@ struct SlotTest : EventTest {
   std::int64_t placeAll() {
     for (const auto& p : std::vector<rt::DisplayObjectPtr>(sbox->children())) {
       const auto s = event->slotFor(*p);
-      if (!s) ADD_FAILURE() << p->name() << " has no slot";
-      else dropOn(*p, *s);
+      if (!s)
+        ADD_FAILURE() << p->name() << " has no slot";
+      else
+        hand.dropOn(*p, *s);
     }
     return rt.now();
   }
@@ -67,7 +70,7 @@ TEST_F(SlotTest, AnemonePiecesGoOnlyIntoTheirOwnSlotsEvenWhileTheSlotsAreHidden)
   const std::size_t from = lines.size();
   // The other slot of its target, and a slot of another target: home again.
   for (const auto& wrong : {slot(2, 2), slot(1, 1)}) {
-    dropOn(*p21, *wrong);
+    hand.dropOn(*p21, *wrong);
     settle();
     EXPECT_EQ(p21->x(), home.x);
     EXPECT_EQ(p21->y(), home.y);
@@ -75,7 +78,7 @@ TEST_F(SlotTest, AnemonePiecesGoOnlyIntoTheirOwnSlotsEvenWhileTheSlotsAreHidden)
   }
   EXPECT_TRUE(played("games", from).empty());
 
-  dropOn(*p21, *slot(2, 1));
+  hand.dropOn(*p21, *slot(2, 1));
   const rt::Point slotOrigin = originOf(*slot(2, 1));
   EXPECT_NEAR(originOf(*p21).x, slotOrigin.x, 1e-9) << "set on the slot's origin at once";
   EXPECT_NEAR(originOf(*p21).y, slotOrigin.y, 1e-9);
@@ -186,7 +189,7 @@ TEST_F(SlotTest, MushroomFliesPiecesOntoTheirSlotsAndReportsDoneTwoSecondsIntoIt
   start(event);
   const auto p = sbox->getChildAt(0);
   const auto s = event->slotFor(*p);
-  dropOn(*p, *s);
+  hand.dropOn(*p, *s);
   const rt::Point dropped = originOf(*p);
   const rt::Point shift{centreOf(*s).x - centreOf(*p).x, centreOf(*s).y - centreOf(*p).y};
   rt.advanceBy(450);

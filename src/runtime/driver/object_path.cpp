@@ -14,8 +14,8 @@ PathLookup nthChild(const DisplayObjectContainer& parent, const PathElement& e, 
   for (const DisplayObjectPtr& c : parent.children())
     if (c->name() == e.name && ++seen == e.index) return {c, {}};
   if (seen == 0) return {nullptr, where + " has no child \"" + e.name + "\""};
-  return {nullptr, where + " has " + std::to_string(seen) + " children \"" + e.name + "\", not " +
-                       std::to_string(e.index)};
+  return {nullptr,
+          where + " has " + std::to_string(seen) + " children \"" + e.name + "\", not " + std::to_string(e.index)};
 }
 
 }  // namespace
@@ -38,7 +38,8 @@ PathLookup findObject(Runtime& runtime, std::string_view path) {
   std::size_t start = 0;
   for (;;) {
     const std::size_t dot = path.find('.', start);
-    const std::string_view text = path.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
+    const std::string_view text =
+        path.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
     const PathElement e = parsePathElement(text);
     if (!current && !e.counted && e.name == "stage") {
       current = runtime.stagePtr();
