@@ -99,8 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailingExpect{"tap root.bt.nothing", "no object at root.bt.nothing: root.bt has no child \"nothing\""},
         FailingExpect{"dump overlay", "no object at overlay: the stage has no child \"overlay\""},
         FailingExpect{"tap root.bt#2", "no object at root.bt#2: root has 1 children \"bt\", not 2"},
-        FailingExpect{"expect root.bt#1.nothing x 0",
-                      "no object at root.bt#1.nothing: root.bt#1 has no child \"nothing\""},
+        FailingExpect{"expect root.bt#1.nothing x 0", "no object at root.bt#1.nothing: root.bt#1 has no child \"nothing\""},
         FailingExpect{"fly away", "unknown command \"fly\""}));
 
 TEST_F(HeadlessDriverTest, ANumberedNameReachesTheKthChildOfThatName) {
@@ -113,9 +112,9 @@ TEST_F(HeadlessDriverTest, ANumberedNameReachesTheKthChildOfThatName) {
       root->addChild(twin);
     }
   });
-  const DriverRun r =
-      run("expect root.twin x 600\nexpect root.twin#1 x 600\nexpect root.twin#3 x 1000\n"
-          "tap root.twin#2\nexpect root.twin#4 exists false\n");
+  const DriverRun r = run(
+      "expect root.twin x 600\nexpect root.twin#1 x 600\nexpect root.twin#3 x 1000\n"
+      "tap root.twin#2\nexpect root.twin#4 exists false\n");
   ASSERT_FALSE(r.failure) << r.failure->message;
   EXPECT_EQ(r.trace,
             "0 touch press 850 425\n"

@@ -1,5 +1,3 @@
-#include "runtime/driver/script.h"
-
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -8,6 +6,7 @@
 #include <variant>
 
 #include "runtime/core/error.h"
+#include "runtime/driver/script.h"
 
 namespace rt::script {
 namespace {
@@ -38,28 +37,43 @@ TEST_P(ScriptErrors, NameTheProblem) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ScriptErrors,
-    ::testing::Values(
-        BadLine{"jump 3", "unknown command \"jump\""}, BadLine{"Wait 10", "unknown command \"Wait\""},
-        BadLine{"wait", "wait: expected MS"}, BadLine{"wait 10 20", "wait: expected MS"},
-        BadLine{"wait ten", "whole number, got \"ten\""}, BadLine{"wait 1.5", "whole number"},
-        BadLine{"wait -5", "at least 0"}, BadLine{"frames 99999999999", "too large"},
-        BadLine{"press 10", "press: expected X Y"}, BadLine{"move 10 y", "Y must be a number"},
-        BadLine{"release nan 3", "X must be a number"}, BadLine{"tap", "tap: expected X Y or PATH"},
-        BadLine{"tap root..bt", "bad path"}, BadLine{"tap root.bt#0", "bt#k must be a whole number from 1, got \"0\""},
-        BadLine{"tap root.bt#two", "got \"two\""}, BadLine{"expect root.bt#-1 x 0", "got \"-1\""},
-        BadLine{"drag root.a# root.b", "bad path \"root.a#\""}, BadLine{"tap root.#2", "empty name"},
-        BadLine{"drag root.a", "PATH1 PATH2 [STEPS]"}, BadLine{"drag root.a root.b 0", "STEPS must be at least 1"},
-        BadLine{"resize 800", "resize: expected W H"}, BadLine{"resize 0 600", "W must be at least 1"},
-        BadLine{"activate now", "takes no arguments"}, BadLine{"until 100", "until: expected MS REGEX"},
-        BadLine{"until x log", "MS must be a whole number"}, BadLine{"until 100 (unclosed", "bad regular expression"},
-        BadLine{"expect root", "PATH PROPERTY VALUE"}, BadLine{"expect root colour red", "unknown property \"colour\""},
-        BadLine{"expect root alpha half", "must be a number"}, BadLine{"expect root alpha 1 2", "PATH PROPERTY VALUE"},
-        BadLine{"expect root visible yes", "true or false"}, BadLine{"expect root frame 0", "at least 1"},
-        BadLine{"expect root label", "\"\" for none"}, BadLine{"dump root stage", "[PATH]"},
-        BadLine{"snapshot", "snapshot: expected FILE"}),
-    [](const auto& p) { return caseName(p.param.line, p.index); });
+INSTANTIATE_TEST_SUITE_P(Table, ScriptErrors,
+                         ::testing::Values(BadLine{"jump 3", "unknown command \"jump\""},
+                                           BadLine{"Wait 10", "unknown command \"Wait\""},
+                                           BadLine{"wait", "wait: expected MS"},
+                                           BadLine{"wait 10 20", "wait: expected MS"},
+                                           BadLine{"wait ten", "whole number, got \"ten\""},
+                                           BadLine{"wait 1.5", "whole number"},
+                                           BadLine{"wait -5", "at least 0"},
+                                           BadLine{"frames 99999999999", "too large"},
+                                           BadLine{"press 10", "press: expected X Y"},
+                                           BadLine{"move 10 y", "Y must be a number"},
+                                           BadLine{"release nan 3", "X must be a number"},
+                                           BadLine{"tap", "tap: expected X Y or PATH"},
+                                           BadLine{"tap root..bt", "bad path"},
+                                           BadLine{"tap root.bt#0", "bt#k must be a whole number from 1, got \"0\""},
+                                           BadLine{"tap root.bt#two", "got \"two\""},
+                                           BadLine{"expect root.bt#-1 x 0", "got \"-1\""},
+                                           BadLine{"drag root.a# root.b", "bad path \"root.a#\""},
+                                           BadLine{"tap root.#2", "empty name"},
+                                           BadLine{"drag root.a", "PATH1 PATH2 [STEPS]"},
+                                           BadLine{"drag root.a root.b 0", "STEPS must be at least 1"},
+                                           BadLine{"resize 800", "resize: expected W H"},
+                                           BadLine{"resize 0 600", "W must be at least 1"},
+                                           BadLine{"activate now", "takes no arguments"},
+                                           BadLine{"until 100", "until: expected MS REGEX"},
+                                           BadLine{"until x log", "MS must be a whole number"},
+                                           BadLine{"until 100 (unclosed", "bad regular expression"},
+                                           BadLine{"expect root", "PATH PROPERTY VALUE"},
+                                           BadLine{"expect root colour red", "unknown property \"colour\""},
+                                           BadLine{"expect root alpha half", "must be a number"},
+                                           BadLine{"expect root alpha 1 2", "PATH PROPERTY VALUE"},
+                                           BadLine{"expect root visible yes", "true or false"},
+                                           BadLine{"expect root frame 0", "at least 1"},
+                                           BadLine{"expect root label", "\"\" for none"},
+                                           BadLine{"dump root stage", "[PATH]"},
+                                           BadLine{"snapshot", "snapshot: expected FILE"}),
+                         [](const auto& p) { return caseName(p.param.line, p.index); });
 
 TEST(ScriptLines, BlankAndCommentLinesAreNotCommands) {
   for (const char* line : {"", "   ", "\t", "# a note", "   # indented note"}) EXPECT_FALSE(parseLine(line)) << line;

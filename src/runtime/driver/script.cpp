@@ -59,7 +59,8 @@ void expectCount(const Words& w, std::size_t count, std::string_view form) {
   if (w.size() != count) throw usage(w.words[0], form);
 }
 
-std::int64_t wholeNumber(std::string_view command, std::string_view what, std::string_view text, std::int64_t least) {
+std::int64_t wholeNumber(std::string_view command, std::string_view what, std::string_view text,
+                         std::int64_t least) {
   std::int64_t v = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
   if (ec != std::errc{} || end != text.data() + text.size())
@@ -73,8 +74,7 @@ std::int64_t wholeNumber(std::string_view command, std::string_view what, std::s
 
 int smallNumber(std::string_view command, std::string_view what, std::string_view text, int least) {
   const std::int64_t v = wholeNumber(command, what, text, least);
-  if (v > 1'000'000'000)
-    throw Error(std::string(command) + ": " + std::string(what) + " is too large: " + std::string(text));
+  if (v > 1'000'000'000) throw Error(std::string(command) + ": " + std::string(what) + " is too large: " + std::string(text));
   return static_cast<int>(v);
 }
 
@@ -136,8 +136,7 @@ Expect parseExpect(const Words& w) {
     case Property::Label:
     case Property::Class:
       // Labels may hold spaces: the value is the rest of the line; "" is the empty label.
-      if (w.size() < 4)
-        throw usage("expect", e.property == Property::Label ? "PATH label LABEL (\"\" for none)" : form);
+      if (w.size() < 4) throw usage("expect", e.property == Property::Label ? "PATH label LABEL (\"\" for none)" : form);
       e.value = std::string(w.rest[3]);
       if (e.value == "\"\"") e.value.clear();
       break;
