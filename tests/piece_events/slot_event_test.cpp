@@ -24,8 +24,7 @@ struct SlotTest : EventTest {
   }
   rt::DisplayObjectPtr piece(const std::string& name) const { return sbox->getChildByName(name); }
   rt::DisplayObjectPtr slot(int target, int n) const {
-    return mbox->child<rt::DisplayObjectContainer>("m" + std::to_string(target))
-        ->getChildByName("kk" + std::to_string(n));
+    return mbox->child<rt::DisplayObjectContainer>("m" + std::to_string(target))->getChildByName("kk" + std::to_string(n));
   }
   rt::DisplayObjectPtr marker(int target) const {
     return mbox->child<rt::DisplayObjectContainer>("m" + std::to_string(target))->getChildByName("circle");
@@ -34,10 +33,8 @@ struct SlotTest : EventTest {
   std::int64_t placeAll() {
     for (const auto& p : std::vector<rt::DisplayObjectPtr>(sbox->children())) {
       const auto s = event->slotFor(*p);
-      if (!s)
-        ADD_FAILURE() << p->name() << " has no slot";
-      else
-        hand.dropOn(*p, *s);
+      if (!s) ADD_FAILURE() << p->name() << " has no slot";
+      else hand.dropOn(*p, *s);
     }
     return rt.now();
   }
