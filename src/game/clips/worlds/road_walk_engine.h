@@ -21,13 +21,12 @@
 #include "game/clips/worlds/road_world.h"
 #include "game/clips/worlds/scene_piece.h"
 #include "game/clips/worlds/walk_state.h"
+#include "game/clips/worlds/world_host.h"
 #include "game/clips/worlds/world_params.h"
 #include "runtime/core/scheduler.h"
 #include "runtime/time/tweens.h"
 
 namespace game {
-
-class GameRoot;
 
 class RoadWalkEngine : public RoadWorld {
  public:
@@ -82,7 +81,7 @@ class RoadWalkEngine : public RoadWorld {
   [[nodiscard]] bool adjusting() const { return adjustTimer_ != 0; }
 
   // The root clip above the world and its back button; null where absent.
-  [[nodiscard]] std::shared_ptr<GameRoot> gameMc() const;
+  [[nodiscard]] WorldHost* gameMc() const { return WorldHost::above(*this); }
   [[nodiscard]] rt::DisplayObjectPtr backButton() const;
   // The root clip's horizontal scale now (stage pixels per world-clip unit).
   [[nodiscard]] double rootScale() const;
