@@ -143,6 +143,7 @@ void RoadWalkEngine::continueGame() {
 }
 
 void RoadWalkEngine::stopWork() {
+  cancelWalkOn();
   if (params_.stopWorkStopsClips) stopAll();
   unlistenScene();
   stopWalkTimer();
@@ -227,7 +228,7 @@ void RoadWalkEngine::arrive() {
   const rt::DisplayObjectPtr reached = state_.nextPot;
   state_.nowPot = reached;
   const std::string name = reached->name();
-  if (name == kZoomOutPoint) setCamera(kZoomOutScale);
+  runPointAction(name, PointAction::When::BeforeEvent);
   rt::MovieClip& rabbit = *layers_.rabbit;
   rabbit.setRotation(reached->rotation());
   const rt::Point at = potPosition(*reached);
