@@ -83,5 +83,24 @@ TEST(WorldScript, ANameWithoutARowTakesTheOtherwiseReactionAndPointsTheirActions
   EXPECT_GT(run.world->lists().pots.size(), pots);
 }
 
+TEST(WorldScript, PiecesAddedBeforeTheJumpCanHoldThePointJumpedOnTo) {
+  for (bool before : {true, false}) {
+    SCOPED_TRACE(before ? "before the jump" : "after the jump");
+    game::WorldScript script;
+    script.events["e_cam"].reaction = {
+        .directToNextPot = true, .pieces = {4}, .piecesBeforeJump = before, .walkOn = game::WalkOn::atOnce()};
+    WorldRun run({.params = game::parkParams(), .script = script, .runScript = true});
+    run.world->startWalk();
+    run.s().onEvent = true;
+    run.s().nextPot = run.pot("r_end");  // the last point of the road so far
+    run.rabbit().setPosition(3300, 700);
+    run.world->findEvent("r_cam");
+    run.rt.advanceBy(2600);
+    EXPECT_EQ(run.s().nowPot, run.pot("r_end"));
+    EXPECT_EQ(run.s().ended, !before);
+    EXPECT_EQ(run.s().nextPot, before ? run.pot("r_tai") : nullptr);
+  }
+}
+
 }  // namespace
 }  // namespace enginetest

@@ -62,8 +62,12 @@ void RoadWalkEngine::runReaction(const Reaction& r, EventClip& clip) {
       setCamera(zoom);
   }
   applyLabels({.show = r.labels.show, .showWalk = r.labels.showWalk});
+  // Pieces added before the jump can hold the point jumped to.
+  if (r.piecesBeforeJump)
+    for (int n : r.pieces) addScene(n);
   if (r.directToNextPot) directToNextPot();
-  for (int n : r.pieces) addScene(n);
+  if (!r.piecesBeforeJump)
+    for (int n : r.pieces) addScene(n);
   if (r.own) r.own(clip);
   switch (r.closing.kind) {
     case Closing::Kind::None: break;

@@ -77,7 +77,8 @@ struct Reaction {
   std::optional<double> zoom{};  // setCamera target
   double zoomDelay = 0;  // seconds before the zoom, by a delayed call; 0 at once
   bool directToNextPot = false;  // the rabbit set on the next road point, aimed beyond
-  std::vector<int> pieces{};  // scene pieces added, after the jump
+  std::vector<int> pieces{};  // scene pieces added, after the jump ...
+  bool piecesBeforeJump = false;  // ... or before it
   std::function<void(EventClip&)> own{};  // the world's own part, with the finished clip
   Closing closing{};  // the world's end, if this event closes it
   std::optional<int> lock{};  // cameraLock set; unchanged where absent
