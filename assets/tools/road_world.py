@@ -4,14 +4,20 @@ its scene-piece symbols, its scene and its world clip.
 A world generator
   1. lays out its road in route order, [(piece, name, x, y), ...], and
      gets the rabbit's rotation at each point from road_rotations();
-  2. makes one Piece per scene piece: its place in the scene, its road
-     points, its layer children (at(...), in scene coordinates) and its
-     background (background(), which draws scene-coordinate art slab by slab
-     over a rectangle that covers the piece's stretch of road);
-  3. calls piece_symbols() for each piece, and world_symbol() and
-     scene_symbol() for the world clip, which carries the piece table
-     ("tables": {"pieces": [[x, y], ...]}) that the game reads;
-  4. writes them with library_json.write_symbols().
+  2. makes one Piece(name, at, road, back, front, bg) per scene piece: its
+     place in the scene, its road points [(name, x, y, rotation)], its layer
+     children (at(symbol, x, y, name, **keys), in scene coordinates) and its
+     background: background(rect, at, art, children=...) draws
+     scene-coordinate art slab by slab over a rectangle that covers the
+     piece's stretch of road (check_covered() makes sure the rectangles
+     cover every road point); in_piece() turns an at(...) into a child of
+     the background itself;
+  3. calls piece_symbols(piece, road point symbol) for each piece, and
+     world_symbol(places, children) and scene_symbol() for the world clip,
+     which carries the piece table ("tables": {"pieces": [[x, y], ...]})
+     that the game reads (Library::table(world, "pieces", 2));
+  4. writes them with library_json.write_symbols(library_path(file)), so
+     that the regeneration check can send them to a folder of its own.
 
 Piece symbols are named "<prefix><n>": children `bg` ("<name>_bg"),
 `roadLayer` ("<name>_road"), and `backLayer`, `frontLayer` where they hold
