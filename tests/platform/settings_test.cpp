@@ -60,7 +60,8 @@ TEST_F(SettingsTest, FileValuesReplaceDefaults) {
 }
 
 TEST_F(SettingsTest, MalformedFileIsNamedAndDefaultsKept) {
-  for (const char* text : {R"({"adAppId": "x",)", "[1, 2]", "\"text\"", ""}) {
+  for (const char* text :
+       {R"({"adAppId": "x",)", "[1, 2]", "\"text\"", "", R"({"adAppId": "x", "splashWaitLimitMs":1e400})", "3E333"}) {
     SettingsValues before;
     before.adAppId = "left over";
     settings.set(before);
@@ -70,6 +71,7 @@ TEST_F(SettingsTest, MalformedFileIsNamedAndDefaultsKept) {
     EXPECT_EQ(settings.values().adAppId, "");
     EXPECT_TRUE(trace.logHas("settings " + file.string() + ": ")) << text;
     EXPECT_TRUE(trace.logHas("using the built-in defaults")) << text;
+    EXPECT_FALSE(trace.logHas("json.exception")) << text;
     trace.lines.clear();
   }
 }
