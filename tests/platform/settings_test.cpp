@@ -123,9 +123,9 @@ TEST(SettingsPath, UserConfigDirectory) {
       {{}, ""},
   };
   for (const auto& [env, path] : cases) {
-    const auto lookup = [&env](const char* name) -> std::optional<std::string> {
-      const auto it = env.find(name);
-      return it == env.end() ? std::nullopt : std::optional(it->second);
+    const auto lookup = [&vars = env](const char* name) -> std::optional<std::string> {
+      const auto it = vars.find(name);
+      return it == vars.end() ? std::nullopt : std::optional(it->second);
     };
     EXPECT_EQ(Settings::defaultPath(lookup).string(), path);
   }
