@@ -1,6 +1,7 @@
 // One run of the app-info configuration over the scripted backend: the site
 // answers, the service answers with `config`, the resource address with
-// `resources`, and a failed download is retried once.
+// `resources`. The retry's ten seconds are left out: frames cost more than
+// the readers, and the tests cover the retry.
 #pragma once
 
 #include <fstream>
@@ -50,11 +51,8 @@ inline void runAppInfo(const std::string& config, const std::string& resources) 
   run.advanceBy(rt::Http::kPollMs);
   fake.answer(service, config);
   run.advanceBy(rt::Http::kPollMs);
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    for (const std::string& open : fake.open()) fake.answer(open, resources);
-    run.advanceBy(rt::Http::kPollMs);
-    run.advanceBy(game::ExternalResManager::kRetryMs);
-  }
+  for (const std::string& open : fake.open()) fake.answer(open, resources);
+  run.advanceBy(rt::Http::kPollMs);
   (void)manager.getCrossPromoConfig();
   manager.showMoreApps();
   run.stage().removeChildren();
