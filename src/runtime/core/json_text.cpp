@@ -85,14 +85,15 @@ Record readJson(std::string_view text, const std::string& source, const JsonCall
     throw JsonError(source, syntaxMessage(e, text));
   } catch (const std::exception& e) {
     throw JsonError(source, plain(e) + tracker.where());
+  } catch (...) {
+    throw JsonError(source, "unreadable JSON" + tracker.where());
   }
 }
 
-std::optional<Record> tryReadJson(std::string_view text, std::string* why) {
+std::optional<Record> tryReadJson(std::string_view text) {
   try {
     return readJson(text, "");
-  } catch (const Error& e) {
-    if (why) *why = e.what();
+  } catch (const Error&) {
     return std::nullopt;
   }
 }

@@ -37,8 +37,7 @@ using JsonCallback = std::function<bool(int depth, Record::parse_event_t event, 
 // Throws JsonError, or the rt::Error that `callback` throws.
 [[nodiscard]] Record readJson(std::string_view text, const std::string& source, const JsonCallback& callback = {});
 
-// The same without exceptions: none when the text does not read, with the
-// reason in `why` when one is given.
-[[nodiscard]] std::optional<Record> tryReadJson(std::string_view text, std::string* why = nullptr);
+// The same without exceptions: none when the text does not read.
+[[nodiscard]] std::optional<Record> tryReadJson(std::string_view text);
 
 }  // namespace rt
