@@ -11,8 +11,16 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static rt::Runtime runtime;
-  static const std::filesystem::path file =
-      std::filesystem::temp_directory_path() / ("shapewalk-fuzz-settings-" + std::to_string(::getpid()) + ".json");
+  // One file for the whole run, removed when it ends.
+  static const struct File {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("shapewalk-fuzz-settings-" + std::to_string(::getpid()) + ".json");
+    ~File() {
+      std::error_code ec;
+      std::filesystem::remove(path, ec);
+    }
+  } temp;
+  const std::filesystem::path& file = temp.path;
   {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
