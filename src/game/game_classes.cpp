@@ -2,6 +2,7 @@
 
 #include "game/clips/flow/flow_classes.h"
 #include "game/clips/puzzles/carousel_classes.h"
+#include "game/clips/puzzles/island_puzzle_classes.h"
 #include "game/clips/puzzles/land_piece_event_classes.h"
 #include "game/clips/puzzles/land_puzzle_classes.h"
 #include "game/clips/puzzles/ocean_puzzle_classes.h"
@@ -34,6 +35,7 @@ void bindGameClasses(rt::Library& library) {
   bindLandPuzzleClasses(library);
   bindParkKindClasses(library);
   bindParkPuzzleClasses(library);
+  bindIslandPuzzleClasses(library);
   bindWatchClasses(library);
   // Stand-ins until the worlds are built.
   bindPlaceholderWorlds(library);
