@@ -279,17 +279,19 @@ symbols["IslandPuzzleA"] = {"children": [
 
 # ---------------------------------------------------------------- the dinosaur throw
 # A leafy tree for the dinosaur: its top, its trunk and a fruit. The
-# dinosaur eats the fern `cao1` and throws the rabbit off to the right.
+# dinosaur stands by its fern as `caobox.cao1`, which the closing hides as
+# the throwing animation takes over in the same place.
 
-symbols["DinoThrowGrass"] = {"children": [child("cao1", "IslandFern", 0, 0, scale=0.9)]}
+symbols["DinoThrowRest"] = {"children": [child(None, "ArtDino", 0, 0, mouseEnabled=False),
+                                         fern(260, -10, 0.9)]}
+symbols["DinoThrowGrass"] = {"children": [child("cao1", "DinoThrowRest", 0, 0)]}
 paired_board("DinoThrowBoard", TRAY, [
     ("Triangle", 300, -330, 0, 1.3, "PieceGreenTriangle", 420, TRAY_Y, 30),
     ("Rectangle", 300, -80, 90, 1.15, "PieceBrownRectangle", -420, TRAY_Y),
     ("Circle", 620, -380, 0, 0.9, "PieceOrangeCircle", 0, TRAY_Y),
 ])
 symbols["DinoThrowPuzzle"] = {"children": [
-    child(None, "ArtDino", -420, 200, mouseEnabled=False),
-    child("caobox", "DinoThrowGrass", -160, 190),
+    child("caobox", "DinoThrowGrass", -420, 200),
     shared_tray(),
     child("box1", "DinoThrowBoard"),
     child("doneMov", "DinoThrowAnim", -420, 200),
@@ -313,8 +315,8 @@ paired_board("FlyShipBoard1", TRAY, [
 ])
 paired_board("FlyShipBoard2", TRAY, [
     ("Circle", 0, 20, 0, 0.85, "PieceBlueCircle", 500, TRAY_Y),
-    ("Sector", -150, 150, 0, 1.15, "PieceYellowSector", -500, TRAY_Y, 30),
-    ("Square", 150, 160, 45, 0.9, "PiecePinkSquare", 0, TRAY_Y),
+    ("Sector", -150, 110, 0, 1.15, "PieceYellowSector", -500, TRAY_Y, 30),
+    ("Square", 150, 110, 45, 0.9, "PiecePinkSquare", 0, TRAY_Y),
 ])
 symbols["IslandPuzzleB"] = {"children": [
     drawing(rect(-300, 215, 600, 30, "#90a4ae", "#546e7a", radius=10, width=4)),
@@ -341,14 +343,14 @@ symbols["StatuePuzzle"] = {"children": [
     shared_tray(),
     child("box1", "StatueBoard1"),
     child("box2", "StatueBoard2"),
-    child("doneMov", "StatueDoneAnim", 320, 230),
+    child("doneMov", "StatueDoneAnim", 330, 240, scale=0.7),
     child("star", "StatueStarAnim", 0, -420),
 ]}
 
 # ---------------------------------------------------------------- the first egg
 # A nest for the egg, a fern and the sun; the egg hatches and breathes fire.
 
-symbols["EggGrass"] = {"children": [fern(-120, 40, 0.6), fern(120, 40, 0.6, flip=True)]}
+symbols["EggGrass"] = {"children": [fern(-250, 100, 0.6), fern(250, 100, 0.6, flip=True)]}
 paired_board("EggABoard", TRAY, [
     ("Semicircle", -250, 110, 180, 1.5, "PieceBrownSemicircle", 460, TRAY_Y),
     ("Triangle", 260, -170, 0, 1.2, "PieceGreenTriangle", -460, TRAY_Y, -30),
@@ -366,8 +368,8 @@ symbols["EggPuzzleA"] = {"children": [
 # The basin, then a little dinosaur beside it while the steam rises.
 
 paired_board("FountainBoard1", TRAY, [
-    ("Trapezoid", 0, 140, 180, 1.8, "PiecePurpleTrapezoid", -440, TRAY_Y, 170),
-    ("Semicircle", 0, -10, 0, 1.4, "PieceBlueSemicircle", 440, TRAY_Y),
+    ("Trapezoid", 0, 100, 180, 1.8, "PiecePurpleTrapezoid", -440, TRAY_Y + 5, 172),
+    ("Semicircle", 0, -50, 0, 1.4, "PieceBlueSemicircle", 440, TRAY_Y),
 ])
 paired_board("FountainBoard2", TRAY, [
     ("Oval", 520, -60, 0, 1.2, "PieceBlueOval", -480, TRAY_Y, 25),
@@ -451,18 +453,20 @@ symbols["StepsTop"] = {"children": [drawing(
     polygon([(-260, 0), (-200, -40), (200, -40), (260, 0), (260, 90), (-260, 90)], ROCK, ROCK_EDGE, 6))]}
 top_x, top_y = island_steps.TOP
 foot_x, foot_y = island_steps.FOOT
+cliff = [(-700, foot_y + 330), (-700, foot_y)]
+for k in (1, 2, 3):
+    bx, by = island_steps.board_origin(k)
+    cliff.append((bx + island_steps.STEP_X - 330, by + island_steps.STEP_HALF_HEIGHT))
+cliff += [(top_x - 260, top_y), (top_x + 700, top_y), (top_x + 700, foot_y + 330)]
 symbols["StepsPuzzle"] = {"children": [
-    drawing(polygon([(-1000, foot_y), (-640, foot_y), (top_x - 300, top_y + 60), (top_x + 400, top_y + 60),
-                     (top_x + 700, foot_y + 300), (-1000, foot_y + 300)], "#8d6e63", ROCK_EDGE, 6)),
-    drawing(rect(-1000, foot_y, 460, 228, SAND, SAND_EDGE, width=4)),
-    fern(-950, foot_y, 0.8),
+    drawing(polygon(cliff, "#8d6e63", ROCK_EDGE, 6)),
+    drawing(rect(-1000, foot_y, 340, 330, SAND, SAND_EDGE, width=4)),
+    fern(-960, foot_y, 0.8),
     child(None, "StepsTop", top_x, top_y, mouseEnabled=False),
     child(None, "IslandEggArt", top_x + 150, top_y - 40, mouseEnabled=False),
     child("eventRect", "StepsEventRect"),
     child("rect", "CueRect", top_x, top_y - 200, mouseEnabled=False),
-    child("box1", "StepsBoard1"),
-    child("box2", "StepsBoard2"),
-    child("box3", "StepsBoard3"),
+] + [child(f"box{k}", f"StepsBoard{k}", *island_steps.board_origin(k)) for k in (1, 2, 3)] + [
     child("doneMov", "StepJumpAnim"),
 ]}
 
