@@ -1,12 +1,13 @@
-#include "game/clips/puzzles/island_puzzle_classes.h"
+#include "game/bindings/island_puzzles_binding.h"
 
 #include "game/clips/puzzles/island_fountain_egg_puzzles.h"
 #include "game/clips/puzzles/island_kind_puzzles.h"
 #include "game/clips/puzzles/island_paired_puzzles.h"
+#include "runtime/core/library.h"
 
 namespace game {
 
-void bindIslandPuzzleClasses(rt::Library& library) {
+void bindIslandPuzzles(rt::Library& library) {
   library.bind<TimeShipPuzzle>("TimeShipPuzzle");
   library.bind<IslandPuzzleA>("IslandPuzzleA");
   library.bind<DinoThrowPuzzle>("DinoThrowPuzzle");
