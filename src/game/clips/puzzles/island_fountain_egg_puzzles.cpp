@@ -70,7 +70,7 @@ void FountainPuzzle::closing() {
   });
 }
 
-EggPuzzleB::EggPuzzleB() : IslandPairedPuzzle(kEggName, {}, {.hideDoneMov = false}) {}
+EggPuzzleB::EggPuzzleB() : IslandPairedPuzzle(kEggName, {}, DoneMovAtStart::Shown) {}
 
 void EggPuzzleB::setUp() {
   IslandPairedPuzzle::setUp();

@@ -4,7 +4,7 @@
 // between their two boards.
 #pragma once
 
-#include "game/clips/puzzles/island_paired_puzzle.h"
+#include "game/clips/puzzles/island_puzzle.h"
 
 namespace game {
 

@@ -3,11 +3,7 @@
 // hides `doneMov`.
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <string>
-
-#include "game/clips/puzzles/kind_match_shape_puzzle.h"
+#include "game/clips/puzzles/island_puzzle.h"
 
 namespace game {
 
@@ -17,36 +13,29 @@ namespace game {
 // climbs on, the camera going to `rect` at its third "jump", and its "over"
 // ends the event. A board ends when its outlines are filled: spare pieces
 // vanish with its `boxa`.
-class StepsPuzzle : public KindMatchShapePuzzle {
+class StepsPuzzle : public IslandPuzzle<KindMatchShapePuzzle> {
  public:
-  static constexpr const char kDoneMov[] = "doneMov";
   static constexpr const char kTop[] = "rect";
   StepsPuzzle();
 
  protected:
-  void setUp() override;
   void opening() override;
   void check() override;
   void betweenBoxes() override;
   void closing() override;
 
  private:
-  // doneMov plays on from where it stands, after `waits`; without it the
-  // event ends.
-  void climb(const std::function<void(rt::MovieClip&)>& waits);
   void moveCameraTo(const rt::DisplayObjectPtr& mc);
 };
 
 // Boards shown one over the other; the closing plays "done5" and `doneMov`
 // with the boards hidden, and its "over" ends the event.
-class MuralPuzzle : public KindMatchShapePuzzle {
+class MuralPuzzle : public IslandPuzzle<KindMatchShapePuzzle> {
  public:
-  static constexpr const char kDoneMov[] = "doneMov";
   static constexpr const char kSound[] = "done5";
-  MuralPuzzle();
+  MuralPuzzle() : IslandPuzzle("完成游乐场-壁画") {}
 
  protected:
-  void setUp() override;
   void closing() override;
 };
 

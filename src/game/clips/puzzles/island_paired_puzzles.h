@@ -4,7 +4,7 @@
 // differ in how they open and close.
 #pragma once
 
-#include "game/clips/puzzles/island_paired_puzzle.h"
+#include "game/clips/puzzles/island_puzzle.h"
 
 namespace game {
 
