@@ -499,7 +499,7 @@ symbols["MuralPuzzle"] = {"children": [
     child("box1", "MuralBoard1"),
     child("box2", "MuralBoard2"),
     child("box3", "MuralBoard3"),
-    child("doneMov", "MuralDoneAnim", 0, -150, scale=2.6),
+    child("doneMov", "MuralDoneAnim", 0, -140, scale=2.5),
 ]}
 
 write_symbols(OUT, symbols)
