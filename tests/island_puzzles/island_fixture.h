@@ -3,7 +3,7 @@
 // layers are emptied as the island empties a scene piece: every clip
 // stopped, then init() where a clip has one. The world notes every camera
 // call; only the layer of the puzzle started is shown. A child at the
-// screen plays the boards.
+// screen plays the boards; the test's hand makes the drops a test names.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,10 +17,12 @@
 #include "game/clips/puzzles/island_kind_puzzles.h"
 #include "game/clips/puzzles/island_paired_puzzles.h"
 #include "game/clips/puzzles/shape_outline.h"
-#include "ocean/child_player.h"
 #include "runtime/core/runtime.h"
 #include "support/camera_world.h"
+#include "support/child_player.h"
+#include "support/dev_log.h"
 #include "support/game_fixture.h"
+#include "support/hand.h"
 #include "support/trace_lines.h"
 
 namespace island_test {
@@ -80,12 +82,7 @@ class IslandTest : public ::testing::Test {
 
   // A clip that misses a child its code uses, or an error in a callback,
   // shows in the development log.
-  void TearDown() override {
-    for (const std::string& l : lines)
-      if (l.find(" log ") != std::string::npos &&
-          (l.find(" has no ") != std::string::npos || l.find("rror") != std::string::npos))
-        ADD_FAILURE() << l;
-  }
+  void TearDown() override { testsupport::expectCleanLog(lines); }
 
   IslandTest(const IslandTest&) = delete;
   IslandTest& operator=(const IslandTest&) = delete;
@@ -100,18 +97,12 @@ class IslandTest : public ::testing::Test {
   // visibility and label then) and starts it.
   template <class P>
   std::shared_ptr<P> start(const std::string& layerName, const std::string& name) {
-    for (const auto& c : scene->children())
-      if (c->name().ends_with("Layer")) c->setVisible(c->name() == layerName);
-    auto p = clip<P>(layerName, name);
-    p->rabbit = rabbit;
-    p->addEventListener(game::EventClip::kDone, rt::ListenerKey::of(this, 0), [this](rt::Event&) {
+    return hand.start(testsupport::showOnlyLayer(*scene, layerName)->child<P>(name), rabbit, [this] {
       doneAt.push_back(rt.now());
       rabbitShownAtDone = rabbit->visible();
       labelAtDone = rabbit->currentLabel();
       rt.trace("note", "done");
     });
-    rt.call([&] { p->work(); });
-    return p;
   }
 
  protected:
@@ -135,7 +126,7 @@ class IslandTest : public ::testing::Test {
     const std::int64_t until = rt.now() + maxMs;
     while (rt.now() < until) {
       if (puzzle->bid() == board && puzzle->total() > 0 && puzzle->count() >= puzzle->total()) return;
-      if (!child.look(puzzle)) rt.advanceBy(oceantest::ChildPlayer::kLookMs);
+      if (!child.look(puzzle)) rt.advanceBy(testsupport::ChildPlayer::kLookMs);
     }
     ADD_FAILURE() << puzzle->name() << ": board " << board << " was not filled";
   }
@@ -147,7 +138,7 @@ class IslandTest : public ::testing::Test {
       if (puzzle->nowbox() && puzzle->nowbox()->visible() && puzzle->count() < puzzle->total()) {
         playBoard(puzzle);
       } else {
-        rt.advanceBy(oceantest::ChildPlayer::kLookMs);
+        rt.advanceBy(testsupport::ChildPlayer::kLookMs);
       }
     }
   }
@@ -160,7 +151,8 @@ class IslandTest : public ::testing::Test {
 
   std::vector<std::string> lines;
   rt::Runtime rt;
-  oceantest::ChildPlayer child{rt};
+  testsupport::ChildPlayer child{rt};
+  testsupport::Hand hand{rt, {.moves = 4}};
   std::shared_ptr<CameraWorld> world;
   std::shared_ptr<rt::MovieClip> scene;
   std::shared_ptr<rt::MovieClip> rabbit;

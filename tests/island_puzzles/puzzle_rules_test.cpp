@@ -19,19 +19,16 @@ TEST_F(IslandTest, TimeShipStillsEachVoiceByItsPieceAndEndsTwoSecondsAfterTheLas
   EXPECT_EQ(rabbit->currentLabel(), "afraid");
   for (int k = 1; k <= 3; ++k) EXPECT_TRUE(voice(k)->isPlaying()) << k;
 
-  // The child takes the middle piece first.
+  // The middle piece first.
+  rt.advanceBy(600);
   const auto board = ship->board(1);
-  board->getChildByName("t1")->setVisible(false);
-  board->getChildByName("t3")->setVisible(false);
-  while (!game::ShapeOutline::isDone(*board->getChildByName("h2")) && rt.now() < 20000)
-    if (!child.look(ship)) rt.advanceBy(100);
+  hand.dropOn(*board->getChildByName("t2"), *board->getChildByName("h2"));
+  ASSERT_TRUE(game::ShapeOutline::isDone(*board->getChildByName("h2")));
   rt.advanceBy(200);
   EXPECT_FALSE(voice(2)->isPlaying());
   EXPECT_EQ(voice(2)->currentFrame(), 1);
   EXPECT_TRUE(voice(1)->isPlaying());
   EXPECT_TRUE(voice(3)->isPlaying());
-  board->getChildByName("t1")->setVisible(true);
-  board->getChildByName("t3")->setVisible(true);
 
   playBoard(ship);
   const std::int64_t lastDrop = rt.now();
@@ -70,7 +67,7 @@ TEST_F(IslandTest, SecondEggShowsNoBoardBetweenItsFirstCheckAndOver1) {
   while (over1.at.empty() && rt.now() < 60000) {
     EXPECT_FALSE(egg->board(1)->visible());
     EXPECT_FALSE(egg->board(2)->visible());
-    EXPECT_FALSE(oceantest::ChildPlayer::nextDrag(egg).has_value());
+    EXPECT_FALSE(testsupport::ChildPlayer::nextDrag(egg).has_value());
     rt.advanceBy(50);
   }
   ASSERT_FALSE(over1.at.empty());
@@ -102,7 +99,8 @@ TEST_F(IslandTest, FountainBoardTwoDoneEarlyCutsTheFirstSegmentShort) {
   EXPECT_TRUE(mov->isPlaying());
   EXPECT_FALSE(rabbit->visible());
 
-  playBoard(fountain);
+  rt.advanceBy(600);
+  hand.playPairs(*fountain->board(2));
   int lastFrame = 0;
   for (int ms = 0; ms < 1000; ms += 10) {
     lastFrame = mov->currentFrame();

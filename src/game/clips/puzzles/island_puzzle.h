@@ -11,8 +11,8 @@
 #include <utility>
 
 #include "game/clips/puzzles/kind_match_shape_puzzle.h"
-#include "game/clips/puzzles/ocean_cue_wait.h"
 #include "game/clips/puzzles/paired_shape_puzzle.h"
+#include "game/core/one_shot_wait.h"
 
 namespace game {
 
