@@ -21,6 +21,7 @@
 #include "support/camera_world.h"
 #include "support/child_player.h"
 #include "support/dev_log.h"
+#include "support/done_lines.h"
 #include "support/game_fixture.h"
 #include "support/hand.h"
 #include "support/trace_lines.h"
@@ -107,17 +108,7 @@ class IslandTest : public ::testing::Test {
 
  protected:
   // "done" and the analytics names, in order.
-  Strings ending() const {
-    static const std::string dropped = "[LogApp] no analytics module, dropped ";
-    Strings out;
-    for (const std::string& l : testsupport::traced(lines, {"note", "log"})) {
-      const std::string text = l.substr(0, l.rfind(" @"));
-      if (text == "note done") out.push_back("done");
-      if (const auto at = text.find(dropped); at != std::string::npos)
-        out.push_back("analytics " + text.substr(at + dropped.size()));
-    }
-    return out;
-  }
+  Strings ending() const { return testsupport::doneAndAnalytics(lines); }
 
   // The child fills the board shown; returns when its last right drop is
   // made (the clock then is that drop's time).
