@@ -11,7 +11,7 @@ Every board is checked as it is written: pieces and outlines at least
 MIN_SIZE units across, pieces inside their tray and the view, and no two
 outlines of a board alike unless every piece that fits one fits the other.
 
-Run from anywhere: python3 assets/tools/make_island_puzzles.py
+Run from anywhere: python3 assets/tools/make_island_puzzles.py [LIBRARY_DIR]
 """
 import math
 import os
@@ -22,7 +22,10 @@ import island_steps  # noqa: E402
 from library_json import child, write_symbols  # noqa: E402
 from make_pieces import geometry  # noqa: E402
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "library", "island_puzzles.json")
+# The library folder, or the folder given as the first argument.
+HERE = os.path.dirname(os.path.abspath(__file__))
+LIBRARY = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "library")
+OUT = os.path.join(LIBRARY, "island_puzzles.json")
 
 # 80 stage pixels at a world zoom of 0.65.
 MIN_SIZE = 124
