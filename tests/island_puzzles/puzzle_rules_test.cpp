@@ -159,6 +159,12 @@ TEST_F(IslandTest, StepsEndABoardWithSparePiecesAndClimbWithTheCamera) {
     const std::size_t heard = jumps.at.size();
     while (jumps.at.size() == heard && rt.now() < 200000) rt.advanceBy(10);
     ASSERT_EQ(world->calls.size(), static_cast<std::size_t>(n));
+    // The animation's rabbit stands on the step just built.
+    const rt::Point feet = mov->getChildByName("walkMc")->localToGlobal({0, 0});
+    const rt::Rect step = outlines->stageBounds();
+    EXPECT_GT(feet.x, step.left());
+    EXPECT_LT(feet.x, step.right());
+    EXPECT_NEAR(feet.y, step.top(), 4);
     EXPECT_TRUE(world->calls.back().starts_with("moveCameraByMc(" + cameraAt[n - 1] + ")")) << world->calls.back();
     if (n < 3) {
       EXPECT_FALSE(mov->isPlaying()) << "it waits on the step";
