@@ -18,14 +18,13 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import boards  # noqa: E402
 import island_steps  # noqa: E402
-from library_json import child, write_symbols  # noqa: E402
+from drawing import circle, drawn, ellipse, polygon, rect, stroke  # noqa: E402
+from library_json import child, library_path, write_symbols  # noqa: E402
 from make_pieces import geometry  # noqa: E402
 
-# The library folder, or the folder given as the first argument.
-HERE = os.path.dirname(os.path.abspath(__file__))
-LIBRARY = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "library")
-OUT = os.path.join(LIBRARY, "island_puzzles.json")
+OUT = library_path("island_puzzles.json")
 
 # 80 stage pixels at a world zoom of 0.65.
 MIN_SIZE = 124
@@ -46,39 +45,10 @@ symbols = {}
 
 
 # ---------------------------------------------------------------- drawing
-# Kept to a few plain calls so the shared primitives can take their place.
 
-def paint(prim, fill=None, edge=None, width=5):
-    if fill is not None:
-        prim["fill"] = fill
-    if edge is not None:
-        # edge: a colour, or {"color", "alpha"}
-        prim["stroke"] = dict(edge, width=width) if isinstance(edge, dict) else {"color": edge, "width": width}
-    return prim
-
-
-def rect(x, y, w, h, fill=None, edge=None, radius=None, width=5):
-    p = {"rect": [x, y, w, h]}
-    if radius:
-        p["radius"] = radius
-    return paint(p, fill, edge, width)
-
-
-def ellipse(x, y, w, h, fill=None, edge=None, width=5):
-    return paint({"ellipse": [x, y, w, h]}, fill, edge, width)
-
-
-def circle(cx, cy, r, fill=None, edge=None, width=5):
-    return paint({"circle": [cx, cy, r]}, fill, edge, width)
-
-
-def polygon(points, fill=None, edge=None, width=5):
-    return paint({"polygon": [[round(x, 1), round(y, 1)] for x, y in points]}, fill, edge, width)
-
-
-def drawing(*prims, **extra):
+def scenery(*items, **keys):
     """A nameless drawing: no code looks for it, and it takes no touches."""
-    return dict({"draw": list(prims), "mouseEnabled": False}, **extra)
+    return drawn(list(items), mouseEnabled=False, **keys)
 
 
 # ---------------------------------------------------------------- scenery
@@ -91,26 +61,26 @@ def leaf(x, y, length, angle, fill=FERN):
     mid = (x + dx * length * 0.45, y + dy * length * 0.45)
     w = length * 0.22
     return polygon([(x, y), (mid[0] + nx * w, mid[1] + ny * w), tip, (mid[0] - nx * w, mid[1] - ny * w)],
-                   fill, FERN_DARK, 3)
+                   fill, stroke(FERN_DARK, 3))
 
 
-symbols["IslandFern"] = {"children": [drawing(*[leaf(0, 0, 150, a) for a in (-160, -130, -100, -80, -50, -20)])]}
-symbols["IslandPalm"] = {"children": [drawing(
-    polygon([(-14, 0), (14, 0), (30, -330), (6, -330)], "#8d6e63", ROCK_EDGE, 4),
+symbols["IslandFern"] = {"children": [scenery(*[leaf(0, 0, 150, a) for a in (-160, -130, -100, -80, -50, -20)])]}
+symbols["IslandPalm"] = {"children": [scenery(
+    polygon([(-14, 0), (14, 0), (30, -330), (6, -330)], "#8d6e63", stroke(ROCK_EDGE, 4)),
     *[leaf(18, -330, 190, a) for a in (-170, -140, -100, -60, -20, 10)],
     circle(4, -320, 16, "#6d4c41"), circle(34, -316, 16, "#6d4c41"))]}
-symbols["IslandEggArt"] = {"children": [drawing(
-    ellipse(-60, -160, 120, 160, "#fff3c4", ROCK_EDGE, 4), circle(-20, -110, 12, "#9bd17d"),
+symbols["IslandEggArt"] = {"children": [scenery(
+    ellipse(-60, -160, 120, 160, "#fff3c4", stroke(ROCK_EDGE, 4)), circle(-20, -110, 12, "#9bd17d"),
     circle(22, -60, 15, "#9bd17d"))]}
-symbols["IslandVolcano"] = {"children": [drawing(
-    polygon([(-520, 0), (-130, -420), (130, -420), (520, 0)], "#8d6e63", ROCK_EDGE, 6),
+symbols["IslandVolcano"] = {"children": [scenery(
+    polygon([(-520, 0), (-130, -420), (130, -420), (520, 0)], "#8d6e63", stroke(ROCK_EDGE, 6)),
     polygon([(-130, -420), (-60, -380), (0, -420), (60, -380), (130, -420), (90, -350), (-90, -350)], LAVA),
-    circle(-70, -500, 50, {"color": "#bdbdbd", "alpha": 0.8}), circle(10, -560, 64, {"color": "#bdbdbd", "alpha": 0.8}))]}
+    circle(-70, -500, 50, "#bdbdbd", alpha=0.8), circle(10, -560, 64, "#bdbdbd", alpha=0.8))]}
 
 
 def tray(x, y, w, h, name=None):
-    t = drawing(rect(x, y, w, h, STONE, STONE_EDGE, radius=36, width=6),
-                rect(x + 14, y + 14, w - 28, h - 28, None, {"color": "#ffffff", "alpha": 0.4}, radius=28, width=3))
+    t = scenery(rect(x, y, w, h, STONE, stroke(STONE_EDGE, 6), radius=36),
+                rect(x + 14, y + 14, w - 28, h - 28, None, stroke("#ffffff", 3, alpha=0.4), radius=28))
     if name:
         t["name"] = name
     return t
@@ -176,24 +146,19 @@ def check_item(what, shape, x, y, scale, rotation, inside=None):
 # ---------------------------------------------------------------- boards
 
 def paired_board(name, tray_area, pairs, at=(0, 0)):
-    """pairs: (shape, x, y, rotation, scale, piece class, x, y[, rotation]); the board at `at` in its clip,
-    tray_area (x, y, w, h) in the clip."""
+    """pairs: (shape, x, y, rotation, scale, piece class, x, y[, rotation]), a piece the size of its
+    outline; the board at `at` in its clip, tray_area (x, y, w, h) in the clip."""
     shapes = [p[0] for p in pairs]
     assert len(set(shapes)) == len(shapes), (name, "two outlines alike in a board of pairs")
-    children = []
+    rows = []
     for k, p in enumerate(pairs, 1):
-        shape, ox, oy, rot, scale = p[:5]
-        check_item(f"{name} h{k}", shape, ox + at[0], oy + at[1], scale, rot)
-        children.append(child(f"h{k}", "Outline" + shape, ox, oy, rotation=rot, scale=scale))
-    for k, p in enumerate(pairs, 1):
-        shape, scale = p[0], p[4]
-        piece, px, py = p[5:8]
+        shape, ox, oy, rot, scale, piece, px, py = p[:8]
         prot = p[8] if len(p) > 8 else 0
         assert shape_of(piece) == shape, (name, piece)
+        check_item(f"{name} h{k}", shape, ox + at[0], oy + at[1], scale, rot)
         check_item(f"{name} t{k}", shape, px + at[0], py + at[1], scale, prot, tray_area)
-        extra = {"rotation": prot} if prot else {}
-        children.append(child(f"t{k}", piece, px, py, scale=scale, **extra))
-    symbols[name] = {"children": children}
+        rows.append((shape, ox, oy, rot, scale, piece, px, py, scale) + ((prot,) if prot else ()))
+    symbols[name] = boards.paired_board(rows)
 
 
 def kind_board(name, tray_area, outlines, pieces, at=(0, 0), tray_drawing=None):
@@ -242,7 +207,7 @@ def shared_tray(area=TRAY):
 # Three voices laugh in the cave until their piece is in: a dome, a body and a fin.
 
 symbols["TimeShipHole"] = {"children": [
-    drawing(ellipse(-230, -170, 460, 340, "#3e2723", ROCK_EDGE, 8)),
+    scenery(ellipse(-230, -170, 460, 340, "#3e2723", stroke(ROCK_EDGE, 8))),
     child("v1", "TimeShipLaugh15Anim", -120, 30),
     child("v2", "TimeShipLaugh18Anim", 0, -70),
     child("v3", "TimeShipLaugh15Anim", 120, 30),
@@ -253,7 +218,7 @@ paired_board("TimeShipBoard", TRAY, [
     ("Triangle", -40, -150, 90, 1.0, "PiecePurpleTriangle", 60, TRAY_Y, -20),
 ])
 symbols["TimeShipPuzzle"] = {"children": [
-    drawing(polygon([(140, 220), (300, -330), (620, -420), (900, -200), (900, 220)], ROCK, ROCK_EDGE, 6)),
+    scenery(polygon([(140, 220), (300, -330), (620, -420), (900, -200), (900, 220)], ROCK, stroke(ROCK_EDGE, 6))),
     child("dongMc", "TimeShipHole", 560, -130),
     fern(-820, 230, 0.9),
     shared_tray(),
@@ -301,8 +266,8 @@ symbols["DinoThrowPuzzle"] = {"children": [
 ]}
 # Three flying reptiles that may stand beside the dinosaur as its `qq`.
 symbols["IslandFlyer"] = {"frames": 24, "children": [
-    {"draw": [polygon([(-90, 0), (0, -20), (90, 0), (0, 14)], "#8e7cc3", "#4a3b7a", 3),
-              circle(10, -12, 12, "#8e7cc3", "#4a3b7a", 3)], "mouseEnabled": False,
+    {"draw": [polygon([(-90, 0), (0, -20), (90, 0), (0, 14)], "#8e7cc3", stroke("#4a3b7a", 3)),
+              circle(10, -12, 12, "#8e7cc3", stroke("#4a3b7a", 3))], "mouseEnabled": False,
      "tween": True, "keys": [{"frame": 12, "scaleY": -1, "tween": True}, {"frame": 24, "scaleY": 1}]},
 ]}
 symbols["DinoThrowFlyers"] = {"children": [
@@ -322,7 +287,7 @@ paired_board("FlyShipBoard2", TRAY, [
     ("Square", 150, 110, 45, 0.9, "PiecePinkSquare", 0, TRAY_Y),
 ])
 symbols["IslandPuzzleB"] = {"children": [
-    drawing(rect(-300, 215, 600, 30, "#90a4ae", "#546e7a", radius=10, width=4)),
+    scenery(rect(-300, 215, 600, 30, "#90a4ae", stroke("#546e7a", 4), radius=10)),
     child(None, "IslandPalm", -640, 230, mouseEnabled=False),
     shared_tray(),
     child("box1", "FlyShipBoard1"),
@@ -391,8 +356,9 @@ symbols["FountainPuzzle"] = {"children": [
 # The egg rocks on show from the start: first its nest and the sun, then,
 # once the baby is out, a cake for it.
 
-symbols["EggShell"] = {"children": [drawing(
-    polygon([(-70, 0), (-50, -60), (-20, -30), (0, -70), (20, -30), (50, -60), (70, 0)], "#fff3c4", ROCK_EDGE, 4))]}
+symbols["EggShell"] = {"children": [scenery(
+    polygon([(-70, 0), (-50, -60), (-20, -30), (0, -70), (20, -30), (50, -60), (70, 0)], "#fff3c4",
+            stroke(ROCK_EDGE, 4)))]}
 paired_board("EggBBoard1", TRAY, [
     ("Semicircle", -300, 150, 180, 1.5, "PieceBrownSemicircle", 460, TRAY_Y, 20),
     ("Circle", 520, -380, 0, 0.9, "PieceYellowCircle", -460, TRAY_Y),
@@ -451,9 +417,9 @@ step_board(3, "313", [("3", "PieceGrayTrapezoid", 0), ("1", "PieceBrownRectangle
                       ("3", "PieceBrownTrapezoid", -10), ("1", "PieceGrayRectangle", 0)])
 VIEW = (-960, -540, 1920, 1080)
 
-symbols["StepsEventRect"] = {"children": [drawing(rect(-920, -260, 1660, 480, {"alpha": 0}))]}
-symbols["StepsTop"] = {"children": [drawing(
-    polygon([(-260, 0), (-200, -40), (200, -40), (260, 0), (260, 90), (-260, 90)], ROCK, ROCK_EDGE, 6))]}
+symbols["StepsEventRect"] = {"children": [scenery(rect(-920, -260, 1660, 480, "#000000", alpha=0))]}
+symbols["StepsTop"] = {"children": [scenery(
+    polygon([(-260, 0), (-200, -40), (200, -40), (260, 0), (260, 90), (-260, 90)], ROCK, stroke(ROCK_EDGE, 6)))]}
 top_x, top_y = island_steps.TOP
 foot_x, foot_y = island_steps.FOOT
 cliff = [(-700, foot_y + 330), (-700, foot_y)]
@@ -462,8 +428,8 @@ for k in (1, 2, 3):
     cliff.append((bx + island_steps.STEP_X - 330, by + island_steps.STEP_HALF_HEIGHT))
 cliff += [(top_x - 260, top_y), (top_x + 700, top_y), (top_x + 700, foot_y + 330)]
 symbols["StepsPuzzle"] = {"children": [
-    drawing(polygon(cliff, "#8d6e63", ROCK_EDGE, 6)),
-    drawing(rect(-1000, foot_y, 340, 330, SAND, SAND_EDGE, width=4)),
+    scenery(polygon(cliff, "#8d6e63", stroke(ROCK_EDGE, 6))),
+    scenery(rect(-1000, foot_y, 340, 330, SAND, stroke(SAND_EDGE, 4))),
     fern(-960, foot_y, 0.8),
     child(None, "StepsTop", top_x, top_y, mouseEnabled=False),
     child(None, "IslandEggArt", top_x + 150, top_y - 40, mouseEnabled=False),
@@ -493,9 +459,9 @@ kind_board("MuralBoard3", MURAL_TRAY,
             ("h3a", "Star", 700, -380, 0, 0.8)],
            [("p2a", "PieceGreenHeart", -460, TRAY_Y, 20), ("p3a", "PiecePinkStar", 0, TRAY_Y, 0),
             ("p1a", "PieceBrownRectangle", 460, TRAY_Y, 0)])
-symbols["MuralWall"] = {"children": [drawing(
-    rect(-880, -500, 1760, 700, "#d7ccc8", ROCK_EDGE, radius=60, width=8),
-    rect(-840, -460, 1680, 620, "#efebe9", "#a1887f", radius=40, width=4))]}
+symbols["MuralWall"] = {"children": [scenery(
+    rect(-880, -500, 1760, 700, "#d7ccc8", stroke(ROCK_EDGE, 8), radius=60),
+    rect(-840, -460, 1680, 620, "#efebe9", stroke("#a1887f", 4), radius=40))]}
 symbols["MuralPuzzle"] = {"children": [
     child(None, "MuralWall", 0, 0, mouseEnabled=False),
     shared_tray(MURAL_TRAY),
