@@ -109,7 +109,8 @@ CLIPS = [
     (7, "back", "marker", "PositionMarker", 16450, 3006, 1),
     (7, "back", "e_ship", "ShipwreckPuzzle", 22500, 4150, 1),
     (8, "back", "e_wuzei", "SquidPuzzle", 27800, 8600, 1),
-    (9, "back", "e_qian", "SubmarinePuzzle", 31650, 8200, 1),
+    # Met at zoom 0.6: drawn larger, so its pieces stay a finger wide.
+    (9, "back", "e_qian", "SubmarinePuzzle", 31900, 8200, 1.4),
     (9, "back", "e_tai", "OceanStagePuzzle", 33950, 8250, 1),
 ]
 

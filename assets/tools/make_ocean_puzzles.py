@@ -29,9 +29,9 @@ def floor(width=1800, y=380):
 # starts at 0.9 so that it is tall enough for a finger. The fin's top stays
 # below the band a 20:9 screen cuts off.
 symbols["TailPuzzleBoard"] = paired_board([
-    ("Oval", -60, -140, 0, None, "PieceOrangeOval", 420, 260, 0.78),
-    ("Triangle", 190, -140, -90, None, "PieceYellowTriangle", -420, 260, 0.78),
-    ("Semicircle", -80, -270, 0, None, "PieceBlueSemicircle", 0, 280, 0.9),
+    ("Oval", -60, -110, 0, None, "PieceOrangeOval", 420, 260, 0.78),
+    ("Triangle", 190, -110, -90, None, "PieceYellowTriangle", -420, 260, 0.78),
+    ("Semicircle", -80, -240, 0, None, "PieceBlueSemicircle", 0, 280, 0.9),
 ])
 symbols["TailPuzzle"] = {"children": [floor(), child("box1", "TailPuzzleBoard")]}
 
@@ -65,20 +65,20 @@ symbols["SquidPuzzle"] = {
     ]
 }
 
-# The submarine: hull, then three windows, then the periscope and fin, each
-# at least 80 units across (the zoom is 0.9 here). The hull spans x -232..72
-# and y -284..-116 at scale 1.5.
+# The submarine: hull, then three windows, then the periscope and fin.
+# The hull spans x -232..72 and y -284..-116 at scale 1.5. The world zooms
+# out to 0.6 before it and places the clip at 1.4, so that its smallest
+# pieces are still a finger wide.
 symbols.update(kind_board("SubmarineBoard1",
-                          [("h1a", "Rectangle", -80, -200, 0, 1.5), ("h2a", "Semicircle", 130, -200, 90)],
-                          [("p2a", "PieceYellowSemicircle", -380, 260), ("p1a", "PieceYellowRectangle", 380, 260)],
-                          scale=1.5))
+                          [("h1a", "Rectangle", -80, -200, 0, 1.5), ("h2a", "Semicircle", 118, -200, 90)],
+                          [("p2a", "PieceYellowSemicircle", -380, 260), ("p1a", "PieceYellowRectangle", 380, 260, 1.5)]))
 symbols.update(kind_board("SubmarineBoard2",
-                          [("h3a", "Circle", -180, -200, 0), ("h3a", "Circle", -80, -200, 0), ("h3a", "Circle", 20, -200, 0)],
+                          [("h3a", "Circle", -175, -200, 0), ("h3a", "Circle", -80, -200, 0), ("h3a", "Circle", 15, -200, 0)],
                           [("p3a", "PieceBlueCircle", -300, 270), ("p3a", "PieceWhiteCircle", 0, 270),
-                           ("p3a", "PieceGreenCircle", 300, 270)], scale=0.95))
+                           ("p3a", "PieceGreenCircle", 300, 270)], scale=0.65))
 symbols.update(kind_board("SubmarineBoard3",
-                          [("h4a", "Square", -40, -330, 0), ("h5a", "Triangle", -280, -200, -90)],
-                          [("p5a", "PieceOrangeTriangle", 330, 260), ("p4a", "PieceRedSquare", -330, 260)], scale=1.0))
+                          [("h4a", "Square", -40, -320, 0), ("h5a", "Triangle", -268, -200, -90)],
+                          [("p5a", "PieceOrangeTriangle", 330, 260), ("p4a", "PieceRedSquare", -330, 260)], scale=0.7))
 symbols["SubmarinePuzzle"] = {
     "children": [
         floor(),
@@ -134,7 +134,7 @@ symbols.update(kind_board("StageBoard3",
                           [("p3a", "PieceBlueRectangle", -360, 270), ("p4a", "PieceGreenCircle", -120, 270),
                            ("p4a", "PiecePurpleCircle", 120, 270), ("p3a", "PieceGreenRectangle", 360, 270)], scale=0.8))
 symbols.update(kind_board("StageBoard4",
-                          [("h5a", "Diamond", -90, -50, 0), ("h6a", "Pentagon", 90, -50, 0)],
+                          [("h5a", "Diamond", -90, -45, 0), ("h6a", "Pentagon", 90, -45, 0)],
                           [("p6a", "PieceBluePentagon", -130, 100), ("p5a", "PieceRedDiamond", 130, 100)], scale=0.4))
 symbols["StageTu"] = {
     "frames": 48,
@@ -172,7 +172,8 @@ symbols["OceanStagePuzzle"] = {
         child("box3", "StageBoard3"),
         # Board 4 is played at zoom 3: what stands with it keeps within
         # 320 x 180 units of its origin and off its pieces.
-        child("dmc", "StageSign", 0, -140, scale=0.35),
+        # The sign stays inside the 20:9 view of board 4 (144 units up).
+        child("dmc", "StageSign", 0, -115, scale=0.3),
         child("qq1", "ArtBubble", -260, 40, scale=0.5),
         child("qq2", "ArtBubble", 260, 40, scale=0.5),
         child("box4", "StageBoard4", 0, 0),
