@@ -147,7 +147,9 @@ TEST(OceanSnapshots, TheStageAtEachBoardsFirstDrag) {
       rt::writeStagePng(run.rt, std::filesystem::path(folder) / name);
     };
     auto picture = run.world().child<game::EndPicture>("picMc");
-    EXPECT_TRUE(run.playUntil(child, [&] { return picture->visible(); }, 600000)) << w << " x " << h;
+    EXPECT_TRUE(run.playUntil(
+        child, [&] { return picture->visible(); }, 600000))
+        << w << " x " << h;
     EXPECT_EQ(shot.size(), 15u) << "the boards of the nine events";
   }
 }

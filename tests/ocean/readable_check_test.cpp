@@ -44,7 +44,8 @@ TEST(ReadableCheck, FindsEachWayAnEventCanBeHardToRead) {
       {"markers without their faint pieces",
        [](game::AnemoneSlotEvent& e, rt::Runtime&) {
          for (const char* m : {"m1", "m2"}) {
-           auto marker = part(e, "mbox").child<rt::DisplayObjectContainer>(m)->child<rt::DisplayObjectContainer>("circle");
+           auto marker =
+               part(e, "mbox").child<rt::DisplayObjectContainer>(m)->child<rt::DisplayObjectContainer>("circle");
            for (const auto& c : marker->children())
              if (c->className().starts_with("Piece")) c->setVisible(false);
          }
