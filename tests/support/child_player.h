@@ -133,7 +133,8 @@ class ChildPlayer {
     if (dynamic_cast<const game::PairedShapePuzzle*>(&puzzle)) {
       for (int k = 1; auto piece = board->getChildByName(numbered('t', k)); ++k) {
         out.pieces.push_back(piece);
-        if (auto outline = board->getChildByName(numbered('h', k))) out.places.push_back({outline, outline, empty(outline)});
+        if (auto outline = board->getChildByName(numbered('h', k)))
+          out.places.push_back({outline, outline, empty(outline)});
       }
       // "tK" goes onto "hK".
       out.fits = [](const rt::DisplayObject& piece, const Place& place) {
@@ -157,8 +158,9 @@ class ChildPlayer {
     const auto hmc = tray.getChildByName("hmc");
     if (!tbox || !hmc) return std::nullopt;
     // The piece with "1" second is the right one.
-    return Board{tbox->children(), {{hmc, hmc, hmc->visible()}},
-                 [](const rt::DisplayObject& piece, const Place&) { return at(piece, 1) == '1'; }};
+    return Board{tbox->children(), {{hmc, hmc, hmc->visible()}}, [](const rt::DisplayObject& piece, const Place&) {
+                   return at(piece, 1) == '1';
+                 }};
   }
 
   static std::optional<Board> slotBoard(const game::SlotFillEvent& slots) {
