@@ -6,13 +6,16 @@
 #include <string>
 
 #include "game/clips/worlds/road_walk_engine.h"
+#include "runtime/core/library.h"
 #include "runtime/core/scheduler.h"
 #include "runtime/time/delayed_calls.h"
 
 namespace game {
 
 // Where each ocean piece lies in the scene; entry n - 1 is "GSCENE" + n.
-PieceTable oceanPieces();
+// Read from the "pieces" table of the library's "OceanWorld"; throws
+// rt::Error naming the file and the symbol where it is missing.
+PieceTable oceanPieces(const rt::Library& library);
 
 class OceanWorld : public RoadWalkEngine {
  public:
@@ -21,24 +24,20 @@ class OceanWorld : public RoadWalkEngine {
   static constexpr double kSlowSpeed = 15;
 
   OceanWorld();
+  void constructed() override;
 
   // Stops listening on the scene and the walk timer; a walk that has not
   // started yet and a pending resume are called off too.
   void stopWork() override;
 
- protected:
-  void preAction(const std::string& eventName) override;
-  void roadPointAction(const std::string& potName) override;
-  void reaction(const std::string& eventName, EventClip& clip) override;
-
  private:
+  // The table of the ocean's events and road points.
+  WorldScript oceanScript();
   void start();
-  // The walk goes on after the wait, in walkStr.
-  void resumeAfter(int ms);
-  void showEndPicture();
+  // "r_eye": the front layer's eye stops on its first frame.
+  void stopEye();
 
   rt::DelayedCallId walkStart_ = 0;
-  rt::TimerId resume_ = 0;
 };
 
 }  // namespace game
