@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <functional>
 #include <string>
 
 #include "game/game_classes.h"
@@ -56,12 +57,17 @@ struct Game {
     auto game = std::dynamic_pointer_cast<rt::MovieClip>(rt::findObject(rt, "root.game").object);
     return game ? game->currentLabel() : "";
   }
+  // Runs the virtual clock until done() holds, at most limitMs.
+  bool runUntil(const std::function<bool()>& done, std::int64_t limitMs) {
+    for (std::int64_t t = 0; t < limitMs && !done(); t += 50) rt.advanceBy(50);
+    return done();
+  }
   // Headless, before the window opens: past the logo to the world menu.
-  void toWorldMenu() {
-    rt.advanceBy(21000);
+  bool toWorldMenu() {
+    if (!runUntil([&] { return rt::findObject(rt, "root.game.intro.bt").object != nullptr; }, 40000)) return false;
+    rt.advanceBy(1500);
     tap("root.game.intro.bt");
-    rt.advanceBy(4500);
-    if (screen() != "select") throw rt::Error("the world menu did not open");
+    return runUntil([&] { return screen() == "select"; }, 10000);
   }
   rt::Runtime rt;
 };
@@ -94,7 +100,7 @@ void BM_WindowIdleOnMenuThenOceanWalk(benchmark::State& state) {
   if (!rt::displayAvailable()) return state.SkipWithError("no display: run under Xvfb");
   for (auto _ : state) {
     Game game;
-    game.toWorldMenu();
+    if (!game.toWorldMenu()) return state.SkipWithError("the world menu did not open");
     rt::Window window(game.rt, rt::WindowOptions{.width = 1920, .height = 1080});
     std::int64_t shown = 0;
     state.counters["menu_cpu_pct"] = cpuShare(window, std::chrono::seconds(10), shown);
