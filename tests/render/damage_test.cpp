@@ -146,16 +146,14 @@ TEST(DamagedDraw, EqualsAFullDrawAfterRandomChanges) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     rt::Runtime rt(rt::Runtime::Options{640, 480, 24});
     RandomScene scene(rt, seed);
-    // Three threads and three columns: the image is drawn in tiles, some
-    // without damage.
-    const rt::RenderOptions tiles{0xFFFFFF, 3, 3};
-    rt::Renderer changes(tiles);
+    // Three threads: the image is drawn in bands, some without damage.
+    rt::Renderer changes(rt::RenderOptions{0xFFFFFF, 3});
     (void)changes.drawChanges(rt.stage());
     long redrawn = 0;
     for (int step = 0; step < 60; ++step) {
       for (int k = 0, n = step % 3 + 1; k < n; ++k) scene.change();
       for (const rt::PixelRect& r : changes.drawChanges(rt.stage())) redrawn += r.area();
-      rt::Renderer full(tiles);
+      rt::Renderer full(rt::RenderOptions{0xFFFFFF, 3});
       full.draw(rt.stage());
       ASSERT_TRUE(samePicture(changes, full)) << "after step " << step;
     }
@@ -201,12 +199,6 @@ TEST(DamagedDraw, DrawsNothingWhenNothingChanged) {
   EXPECT_EQ(r.pixel(20, 15), scene::kWhite);
   r.setBackground(0x000000);
   EXPECT_EQ(r.drawChanges(rt.stage()), (std::vector<rt::PixelRect>{{0, 0, 640, 480}}));
-
-  // In columns: the tiles it touches, joined into rectangles.
-  rt::Renderer columns(rt::RenderOptions{0xFFFFFF, 3, 4});
-  (void)columns.drawChanges(rt.stage());
-  face->setPosition(150, 150);
-  EXPECT_EQ(columns.drawChanges(rt.stage()), (std::vector<rt::PixelRect>{{0, 80, 320, 160}}));
 }
 
 TEST(PixelRects, MergeWhenOneCostsLittleMoreThanTwo) {

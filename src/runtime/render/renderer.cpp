@@ -38,15 +38,11 @@ std::string sizeText(int w, int h) { return std::to_string(w) + "x" + std::to_st
 }  // namespace
 
 struct Renderer::Impl {
-  // A piece of a horizontal strip of the image (the whole strip unless the
-  // options ask for columns) with its own cairo surface over the shared
-  // pixels, so that pieces can be drawn at the same time.
+  // A horizontal strip of the image with its own cairo surface over the
+  // shared pixels, so that strips can be drawn at the same time.
   struct Band {
-    int left = 0;
     int top = 0;
-    int cols = 0;
     int rows = 0;
-    PixelRect rect() const { return {left, top, cols, rows}; }
     cairo::SurfacePtr surface;
     paint::TextPainter text;
     cairo_status_t status = CAIRO_STATUS_SUCCESS;
@@ -58,7 +54,7 @@ struct Renderer::Impl {
   // Draws the whole image, or only inside the rectangles when given.
   void drawBands(const Stage& stage, const std::vector<PixelRect>* only);
   void drawBand(Band& band, const Stage& stage, const std::vector<PixelRect>* only);
-  // The bands that the rectangles touch, joined where they meet.
+  // The rows of the bands that the rectangles touch, joined where they meet.
   std::vector<PixelRect> bandsOf(const std::vector<PixelRect>& damaged) const;
   [[nodiscard]] cairo::SurfacePtr wholeImage() const;
 
@@ -91,26 +87,19 @@ void Renderer::Impl::ensureImage(int w, int h) {
   const int wanted = area < kMinPixelsForBands || threads == 1 ? 1 : threads * kBandsPerThread;
   const int count = std::clamp(h / kMinBandRows, 1, wanted);
   const int rows = (h + count - 1) / count;
-  const int columns = std::clamp(options.columns, 1, std::max(w / kMinBandRows, 1));
-  const int cols = (w + columns - 1) / columns;
   for (int top = 0; top < h; top += rows) {
-    for (int left = 0; left < w; left += cols) {
-      Band band;
-      band.left = left;
-      band.top = top;
-      band.cols = std::min(cols, w - left);
-      band.rows = std::min(rows, h - top);
-      band.surface.reset(cairo_image_surface_create_for_data(
-          pixels.data() + static_cast<std::size_t>(top) * rowBytes + static_cast<std::size_t>(left) * 4,
-          CAIRO_FORMAT_ARGB32, band.cols, band.rows, rowBytes));
-      if (const cairo_status_t status = cairo_surface_status(band.surface.get()); status != CAIRO_STATUS_SUCCESS) {
-        bands.clear();
-        throw Error("cannot make a " + sizeText(w, h) + " image: " + cairo_status_to_string(status));
-      }
-      // Drawing code works in whole-image coordinates.
-      cairo_surface_set_device_offset(band.surface.get(), -left, -top);
-      bands.push_back(std::move(band));
+    Band band;
+    band.top = top;
+    band.rows = std::min(rows, h - top);
+    band.surface.reset(cairo_image_surface_create_for_data(pixels.data() + static_cast<std::size_t>(top) * rowBytes,
+                                                           CAIRO_FORMAT_ARGB32, w, band.rows, rowBytes));
+    if (const cairo_status_t status = cairo_surface_status(band.surface.get()); status != CAIRO_STATUS_SUCCESS) {
+      bands.clear();
+      throw Error("cannot make a " + sizeText(w, h) + " image: " + cairo_status_to_string(status));
     }
+    // Drawing code works in whole-image coordinates.
+    cairo_surface_set_device_offset(band.surface.get(), 0, -top);
+    bands.push_back(std::move(band));
   }
   if (bands.size() > 1 && !workers) workers = std::make_unique<BandWorkers>(threads - 1);
   width = w;
@@ -139,7 +128,7 @@ void Renderer::Impl::drawBands(const Stage& stage, const std::vector<PixelRect>*
 
 void Renderer::Impl::drawBand(Band& band, const Stage& stage, const std::vector<PixelRect>* only) {
   band.status = CAIRO_STATUS_SUCCESS;
-  const PixelRect whole = band.rect();
+  const PixelRect whole{0, band.top, width, band.rows};
   // A damaged band is drawn whole: cairo's antialiasing depends a little on
   // the extent it draws into, and a band drawn on its own surface comes out
   // as in a full draw.
@@ -156,35 +145,24 @@ void Renderer::Impl::drawBand(Band& band, const Stage& stage, const std::vector<
   paint::setColor(cr, options.background, 1);
   cairo_paint(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-  const Rect area{static_cast<double>(band.left), static_cast<double>(band.top), static_cast<double>(band.cols),
-                  static_cast<double>(band.rows)};
+  const Rect area{0, static_cast<double>(band.top), static_cast<double>(width), static_cast<double>(band.rows)};
   TreePainter(cr, band.text, area).draw(stage, Matrix{}, 1);
   cairo_surface_flush(band.surface.get());
   band.status = cairo_status(cr);
 }
 
 std::vector<PixelRect> Renderer::Impl::bandsOf(const std::vector<PixelRect>& damaged) const {
-  // Bands come row by row, left to right: join neighbours in a row, then
-  // rows of the same span.
-  std::vector<PixelRect> joined;
+  std::vector<PixelRect> rows;
   for (const Band& band : bands) {
-    const PixelRect r = band.rect();
-    if (std::none_of(damaged.begin(), damaged.end(), [&](const PixelRect& d) { return d.intersects(r); })) continue;
-    if (!joined.empty() && joined.back().y == r.y && joined.back().right() == r.x)
-      joined.back().width += r.width;
+    const PixelRect whole{0, band.top, width, band.rows};
+    if (std::none_of(damaged.begin(), damaged.end(), [&](const PixelRect& r) { return r.intersects(whole); }))
+      continue;
+    if (!rows.empty() && rows.back().bottom() == band.top)
+      rows.back().height += band.rows;
     else
-      joined.push_back(r);
+      rows.push_back(whole);
   }
-  std::vector<PixelRect> out;
-  for (const PixelRect& r : joined) {
-    auto above = std::find_if(out.begin(), out.end(),
-                              [&](const PixelRect& o) { return o.x == r.x && o.width == r.width && o.bottom() == r.y; });
-    if (above != out.end())
-      above->height += r.height;
-    else
-      out.push_back(r);
-  }
-  return out;
+  return rows;
 }
 
 cairo::SurfacePtr Renderer::Impl::wholeImage() const {

@@ -17,11 +17,6 @@ struct RenderOptions {
   std::uint32_t background = 0xFFFFFF;  // 0xRRGGBB, opaque
   // Threads that draw a large frame in bands; 0 takes one per core (up to 8).
   int threads = 0;
-  // Each band is cut into this many tiles side by side; drawChanges redraws
-  // whole tiles. The layout decides the last bit of a few antialiased
-  // pixels, so only renderers with the same layout (and threads) draw
-  // exactly the same picture.
-  int columns = 1;
 };
 
 // One pixel with straight (not premultiplied) alpha.
@@ -55,9 +50,9 @@ class Renderer {
   // an empty image. Throws rt::Error when the image cannot be made or
   // drawing fails; the next draw starts afresh.
   void draw(const Stage& stage);
-  // Redraws only the tiles that changed since the previous draw (see
-  // damage.h) and returns them as rectangles, joined where they meet; none
-  // when the picture stays as it was. The image is then the same, pixel for
+  // Redraws only the bands that changed since the previous draw (see
+  // damage.h) and returns their rows as rectangles, top to bottom; none when
+  // the picture stays as it was. The image is then the same, pixel for
   // pixel, as a full draw would make it.
   std::vector<PixelRect> drawChanges(const Stage& stage);
 

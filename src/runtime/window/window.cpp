@@ -20,10 +20,6 @@ namespace {
 constexpr std::int64_t kMaxWaitMs = 1000;
 constexpr int kMinWidth = 320;
 constexpr int kMinHeight = 180;
-// Tiles across the window: a change on one side leaves the other alone. More
-// columns save little on the menu and cost much when the camera moves: every
-// tile walks the whole tree and builds the paths of what crosses it.
-constexpr int kColumns = 2;
 
 std::string sdlError() { return SDL_GetError(); }
 
@@ -46,7 +42,7 @@ constexpr const char kNoDisplay[] = "no display to open a window on (neither DIS
 }  // namespace
 
 Window::Impl::Impl(Runtime& rt, const WindowOptions& options)
-    : runtime(rt), renderer(RenderOptions{.background = options.background, .columns = kColumns}) {
+    : runtime(rt), renderer(RenderOptions{options.background}) {
   if (options.width <= 0 || options.height <= 0)
     throw Error("window size must be positive, not " + std::to_string(options.width) + "x" +
                 std::to_string(options.height));
