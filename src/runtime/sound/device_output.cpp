@@ -86,7 +86,12 @@ class OpeningOutput final : public SoundOutput {
   using Clock = std::chrono::steady_clock;
 
   OpeningOutput(Runtime& runtime, const DeviceOutputOptions& options) : runtime_(runtime) {
-    opener_ = std::thread([this, options] { open(options); });
+    opener_ = std::thread([this, options] {
+      open(options);
+      // SDL keeps per-thread data (its error text) that only its own threads
+      // free by themselves.
+      SDL_TLSCleanup();
+    });
   }
   ~OpeningOutput() override {
     opener_.join();
