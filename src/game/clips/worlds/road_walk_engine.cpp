@@ -268,7 +268,11 @@ void RoadWalkEngine::directToNextPot() {
     RoadWorld::directToNextPot();
     return;
   }
-  if (!state_.nextPot) return;
+  // A jump needs a point to land on and one after it to aim at.
+  if (!state_.nextPot) {
+    toEnd("directToNextPot has no road point to land on");
+    return;
+  }
   const rt::DisplayObjectPtr reached = state_.nextPot;
   state_.nowPot = reached;
   const rt::Point at = potPosition(*reached);
@@ -276,11 +280,16 @@ void RoadWalkEngine::directToNextPot() {
   layers_.rabbit->setPosition(at.x, at.y);
   state_.nextPot = potAfter(reached);
   if (!state_.nextPot) {
-    state_.ended = true;
+    toEnd("directToNextPot has no road point after " + reached->name());
     return;
   }
   aimVelocity(at, potPosition(*state_.nextPot));
   aimRotation(at, *state_.nextPot);
+}
+
+void RoadWalkEngine::toEnd(const std::string& why) {
+  state_.ended = true;
+  runtime()->log(className() + ": " + why + "; the walk ends");
 }
 
 void RoadWalkEngine::recal() {

@@ -111,6 +111,8 @@ class RoadWalkEngine : public RoadWorld {
   virtual void reaction(const std::string& eventName, EventClip& clip) {}
   // After the opening ride's "rabbit_in" has started the walk.
   virtual void onRabbitIn() {}
+  // The end picture's exit leaves the world: what the world itself has pending.
+  virtual void onPictureExit() {}
 
   RoadWalkState& walkState() { return state_; }
   // Goes to a label of the rabbit and stops; an unknown label is logged.
@@ -135,6 +137,8 @@ class RoadWalkEngine : public RoadWorld {
   rt::DisplayObjectPtr potAfter(const rt::DisplayObjectPtr& pot) const;
   void aimVelocity(rt::Point from, rt::Point to);
   void aimRotation(rt::Point from, const rt::DisplayObject& to);
+  // The walk ends for good where there is no road left to aim at.
+  void toEnd(const std::string& why);
   void adjustStep();
   rt::Point viewCentre() const;
 

@@ -5,6 +5,7 @@
 #include "game/clips/worlds/cue_anim.h"
 #include "game/clips/worlds/end_picture.h"
 #include "game/clips/worlds/ocean_world.h"
+#include "game/clips/worlds/park_world.h"
 #include "runtime/core/library.h"
 
 namespace game {
@@ -24,6 +25,8 @@ void bindWorldClasses(rt::Library& library) {
   library.bind<OceanWorld>("OceanWorld");
   library.bind<EndPicture>("OceanEndPicture");
   library.bindClass("OceanEndCheer", [] { return std::make_shared<CueAnim>(oceanEndCheer()); });
+  library.bind<ParkWorld>("ParkWorld");
+  library.bind<EndPicture>("ParkEndPicture");
 }
 
 }  // namespace game
