@@ -55,8 +55,8 @@ PIECES = [
 # The road in route order: (piece, name, x, y).
 ROUTE = [
     (1, "r_start", 1060, G), (1, "r_a1", 2300, G), (1, "r_a2", 3500, G),
-    (2, "r_b1", 4100, G), (2, "r_fengche", 4500, G), (2, "r_cat", 5300, G),
-    (3, "r_c1", 5900, G), (3, "r_train", 6500, G), (3, "r_c2", 7250, G), (3, "r_cat2", 7500, G),
+    (2, "r_b1", 4100, G), (2, "r_fengche", 4500, G), (2, "r_cat", 5100, G), (2, "r_b2", 5500, G),
+    (3, "r_c1", 5900, G), (3, "r_train", 6500, G), (3, "r_c2", 7250, G), (3, "r_cat2", 7450, G), (3, "r_c3", 7700, G),
     # The train ride to the balloon stall.
     (4, "r_d1", 8100, G), (4, "r_d2", 8800, G), (4, "r_cat4", 9300, G), (4, "r_d3", 9900, G),
     (4, "r_qiqiu", 10400, G),
@@ -68,7 +68,7 @@ ROUTE = [
     (10, "r_j1", 21700, G), (10, "r_j2", 22500, G),
     (11, "r_k1", 23300, G), (11, "r_gift", 23800, G), (11, "r_k2", 25100, G),
     (12, "r_l1", 25700, G), (12, "r_castle", 26100, G),
-    (13, "r_m1", 27700, G), (13, "r_m2", 28300, G), (13, "r_pic1", 28700, G),
+    (13, "r_m1", 27700, G), (13, "r_pic1", 28300, G), (13, "r_m2", 28800, G),
     (14, "r_n1", 29300, G), (14, "r_picture", 29700, G), (14, "r_n2", 30700, G),
     (15, "r_o1", 31400, G), (15, "r_muma1", 31900, G), (15, "r_o2", 32500, G), (15, "r_muma", 33100, G),
     (15, "r_o3", 35100, G), (15, "r_o4", 36000, G),
@@ -559,7 +559,9 @@ def check_layout():
            "e_picture": [15], "e_muma": [16], "e_che": [17, 18]}
     after = {"e_train": [5]}
     jumps = {"e_train", "e_qiqiu", "e_motian", "e_picture", "e_muma", "e_gift"}
-    for _, name, _, _ in ROUTE:
+    for i, (_, name, _, _) in enumerate(ROUTE):
+        # A point that adds a piece is aimed past before the piece is there.
+        assert name not in added_by or ROUTE[i + 1][0] == ROUTE[i][0], "%s is its piece's last point" % name
         event = "e_" + name[2:]
         order += pre.get(event, [])
         if event in jumps:

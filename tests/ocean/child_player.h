@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/clips/puzzles/carousel_event.h"
 #include "game/clips/puzzles/kind_match_shape_puzzle.h"
 #include "game/clips/puzzles/paired_shape_puzzle.h"
 #include "game/clips/puzzles/shape_assembly_puzzle.h"
@@ -68,6 +69,7 @@ class ChildPlayer {
     if (auto* puzzle = dynamic_cast<game::ShapeAssemblyPuzzle*>(event.get())) return boardDrag(*puzzle);
     if (auto* tray = dynamic_cast<game::TrayChoiceEvent*>(event.get())) return trayDrag(*tray);
     if (auto* slots = dynamic_cast<game::SlotFillEvent*>(event.get())) return slotDrag(*slots);
+    if (auto* carousel = dynamic_cast<game::CarouselEvent*>(event.get())) return carouselDrag(*carousel);
     return std::nullopt;
   }
 
@@ -130,6 +132,16 @@ class ChildPlayer {
       auto slot = target ? target->getChildByName(std::string("kk") + n[2]) : nullptr;
       if (slot && !slot->visible()) return Drag{piece, slot};
     }
+    return std::nullopt;
+  }
+
+  // At each halt of the carousel, the right piece onto the horse that stands there.
+  static std::optional<Drag> carouselDrag(const game::CarouselEvent& carousel) {
+    const auto tray = carousel.child<rt::DisplayObjectContainer>("box1");
+    const auto target = carousel.recbox();
+    if (!carousel.offering() || !tray || !target) return std::nullopt;
+    auto piece = tray->getChildByName(game::CarouselEvent::kRightPiece);
+    if (takeable(piece)) return Drag{piece, target};
     return std::nullopt;
   }
 
