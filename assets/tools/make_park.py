@@ -77,11 +77,14 @@ ROUTE = [
     (18, "r_r1", 40600, G), (18, "r_tuan", 41000, G), (18, "r_end", 42400, G),
 ]
 
-# How each kind of clip stands to its road point: clips drawn around their
-# own middle stand with their floor strip under the rabbit's feet and the
-# rabbit at their left; clips drawn as a whole screen from their top left
-# corner have the rabbit at their left edge.
-CENTRED = (560, -380)
+# How each kind of clip stands to its road point: the rabbit at the clip's
+# left edge, clear of every piece; clips drawn as a whole screen from their
+# top left corner have it at their left edge too.
+# Clips drawn around their middle stand with their floor strip on the park's
+# floor: the path-coloured strip of the puzzles of pairs on the path, the
+# lawn-coloured one of the puzzles by kind on the lawn below it.
+PAIRS = (900, -440)
+KINDS = (900, -320)
 SCREEN = (-200, -930)
 WHEEL_SCALE = 2.2
 
@@ -96,19 +99,19 @@ def clips():
 
     out = [(1, "front", "long", "ParkOpeningAnim", pot["r_start"][0] - 100, G, 1)]
     for piece, name, cls, offset in [
-        (2, "e_fengche", "WindmillPuzzle", CENTRED), (3, "e_train", "TrainPuzzle", CENTRED),
-        (5, "e_qiqiu", "ParkBalloonPuzzle", CENTRED), (8, "e_paizi", "ParkSignpostPuzzle", CENTRED),
-        (9, "e_icecream", "IceCreamPuzzleA", CENTRED), (11, "e_gift", "GiftEvent", SCREEN),
-        (12, "e_castle", "CastleSlotEvent", SCREEN), (14, "e_picture", "IceCreamPuzzleB", CENTRED),
-        (15, "e_muma", "CarouselEvent", SCREEN), (16, "e_che", "CottonCandyCartPuzzle", CENTRED),
-        (18, "e_tuan", "CircusTentPuzzle", CENTRED),
+        (2, "e_fengche", "WindmillPuzzle", PAIRS), (3, "e_train", "TrainPuzzle", PAIRS),
+        (5, "e_qiqiu", "ParkBalloonPuzzle", KINDS), (8, "e_paizi", "ParkSignpostPuzzle", PAIRS),
+        (9, "e_icecream", "IceCreamPuzzleA", PAIRS), (11, "e_gift", "GiftEvent", SCREEN),
+        (12, "e_castle", "CastleSlotEvent", SCREEN), (14, "e_picture", "IceCreamPuzzleB", KINDS),
+        (15, "e_muma", "CarouselEvent", SCREEN), (16, "e_che", "CottonCandyCartPuzzle", KINDS),
+        (18, "e_tuan", "CircusTentPuzzle", PAIRS),
     ]:
         x, y = at(name, offset)
-        out.append((piece, "front", name, cls, x, y, 1))
+        out.append((piece, "back", name, cls, x, y, 1))
     # The balloons the balloon puzzle lets go when it starts, in its layer.
-    bx, by = at("e_qiqiu", CENTRED)
+    bx, by = at("e_qiqiu", KINDS)
     for k, dx in enumerate((-760, 700, 820), 1):
-        out.append((5, "front", "m%d" % k, "ParkRisingBalloon%d" % k, bx + dx, by + 330 - 40 * k, 1))
+        out.append((5, "back", "m%d" % k, "ParkRisingBalloon%d" % k, bx + dx, by + 210 - 40 * k, 1))
     # The ferris wheel stands behind the rabbit, its foot on the path right of its point.
     wx, wy = pot["r_motian"][0] + 900, G - 420 * WHEEL_SCALE
     out.append((7, "back", "e_motian", "FerrisWheelEvent", wx, wy, WHEEL_SCALE))
@@ -506,6 +509,18 @@ def end_picture_symbols():
 
 # ---------------------------------------------------------------- the pieces
 
+def calm(layer, x, y):
+    """Nothing stands behind an event's boards but the sky and the lawn."""
+    if y < -200:
+        return False
+    for _, _, name, cls, cx, _, _ in CLIPS:
+        if name.startswith("e_") and name != "e_motian":
+            middle = cx + (960 if cls in ("GiftEvent", "CastleSlotEvent", "CarouselEvent") else 0)
+            if abs(x - middle) < 800:
+                return True
+    return False
+
+
 def piece_symbols():
     syms, bgs = {}, {}
     for n in range(1, len(PIECES) + 1):
@@ -514,7 +529,7 @@ def piece_symbols():
         road = [placed("ParkRoadPoint", x - ox, y - oy, name=pn) for p, pn, x, y in ROUTE if p == n]
         layers = {"back": [], "front": []}
         for p, layer, sym, x, y, scale in SCENERY:
-            if p == n:
+            if p == n and not calm(layer, x, y):
                 # Scenery never takes a touch meant for an event.
                 layers[layer].append(placed(sym, x - ox, y - oy, scale=scale if scale != 1 else None,
                                             mouseEnabled=False))

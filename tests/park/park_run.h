@@ -14,7 +14,7 @@
 #include "game/clips/worlds/park_world.h"
 #include "game/game_classes.h"
 #include "game/vo/game_data.h"
-#include "ocean/child_player.h"
+#include "../ocean/child_player.h"
 #include "runtime/assets/library_loader.h"
 #include "runtime/core/runtime.h"
 
@@ -59,6 +59,17 @@ struct ParkRun {
       if (rt.now() >= end) return false;
       rt.advanceBy(1);
       if (eachStep) eachStep();
+    }
+    return true;
+  }
+  // The child plays whatever event runs until done() holds, looking at the
+  // screen every ChildPlayer::kLookMs. False once the limit has passed.
+  bool playUntil(ChildPlayer& child, const std::function<bool()>& done, std::int64_t limitMs) {
+    const std::int64_t end = rt.now() + limitMs;
+    while (!done()) {
+      if (rt.now() >= end) return false;
+      if (auto event = currentEvent()) child.look(event);
+      rt.advanceBy(ChildPlayer::kLookMs);
     }
     return true;
   }
