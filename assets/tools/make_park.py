@@ -78,14 +78,17 @@ ROUTE = [
 ]
 
 # How each kind of clip stands to its road point: the rabbit at the clip's
-# left edge, clear of every piece; clips drawn as a whole screen from their
-# top left corner have it at their left edge too.
+# left edge, clear of every piece.
 # Clips drawn around their middle stand with their floor strip on the park's
 # floor: the path-coloured strip of the puzzles of pairs on the path, the
 # lawn-coloured one of the puzzles by kind on the lawn below it.
 PAIRS = (900, -440)
 KINDS = (900, -320)
-SCREEN = (-200, -930)
+# Clips drawn as a whole screen from their top left corner: the rabbit just
+# left of that corner, so that it faces the clip; at the carousel, whose
+# ride fills the screen, between the ride and its tray, facing the ride.
+SCREEN = (1, -930)
+CAROUSEL = (-1300, -930)
 WHEEL_SCALE = 2.2
 
 # Event clips and the clips the world and the puzzles look for:
@@ -103,7 +106,7 @@ def clips():
         (5, "e_qiqiu", "ParkBalloonPuzzle", KINDS), (8, "e_paizi", "ParkSignpostPuzzle", PAIRS),
         (9, "e_icecream", "IceCreamPuzzleA", PAIRS), (11, "e_gift", "GiftEvent", SCREEN),
         (12, "e_castle", "CastleSlotEvent", SCREEN), (14, "e_picture", "IceCreamPuzzleB", KINDS),
-        (15, "e_muma", "CarouselEvent", SCREEN), (16, "e_che", "CottonCandyCartPuzzle", KINDS),
+        (15, "e_muma", "CarouselEvent", CAROUSEL), (16, "e_che", "CottonCandyCartPuzzle", KINDS),
         (18, "e_tuan", "CircusTentPuzzle", PAIRS),
     ]:
         x, y = at(name, offset)

@@ -198,9 +198,6 @@ RunNotes playThePark() {
                       std::to_string(p->y) + " near " + (run.s().nowPot ? run.s().nowPot->name() : "?");
   });
   notes.drags = child.drags();
-  if (getenv("PARK_NOTES"))
-    for (const EventNote& e : notes.events)
-      std::cerr << "NOTE " << e.name << " " << e.arrival << " " << e.work << " " << e.done << "\n";
   if (!notes.ended) {
     notes.stuckAt = run.s().nowPot ? run.s().nowPot->name() : "?";
     for (std::size_t i = run.trace.size() > 40 ? run.trace.size() - 40 : 0; i < run.trace.size(); ++i)
