@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "game/cui/control/sound_play_control.h"
 #include "park/park_run.h"
 
 namespace parktest {
@@ -76,7 +77,11 @@ TEST_F(ParkLeave, DuringTheWalkItStopsTheWalkAndNoLongerHearsItsScene) {
   ASSERT_TRUE(run.runUntil([&] { return run.world().walking(); }, 10000));
   run.rt.advanceBy(2000);
   auto scene = run.world().layers().scene;
+  // A looping effect, as an animation of the park may leave one sounding.
+  game::SoundPlayControl::playSoundMethod("warn", "train2", 1000);
+  const std::size_t mark = run.trace.size();
   leave();
+  EXPECT_TRUE(run.seen(" sound stop warn train2", mark));
   for (const char* type : {"position", "manual_scene", "rabbit_in"}) EXPECT_FALSE(scene->hasEventListener(type)) << type;
 }
 
