@@ -482,10 +482,10 @@ def end_picture_symbols():
     s = {}
     back = [rect(-1200, -900, 2400, 1800, "#c9ecff")]
     for k in range(6):
-        back.append(ellipse(-1300 + 480 * k, 520, 700, 400, "#a6dc8e"))
-    back.append(rect(-1200, 650, 2400, 260, LAWN))
-    s["ParkEndBackdrop"] = clip_symbol([drawn(back), placed("ParkBigWheel", -860, 430, scale=0.7),
-                                        placed("ParkTentSmall", 900, 660, scale=1.1)])
+        back.append(ellipse(-1300 + 480 * k, 300, 700, 400, "#a6dc8e"))
+    back.append(rect(-1200, 430, 2400, 480, LAWN))
+    s["ParkEndBackdrop"] = clip_symbol([drawn(back), placed("ParkBigWheel", -820, 170, scale=0.7),
+                                        placed("ParkTentSmall", 880, 440, scale=1.1)])
     s["ParkExitButton"] = clip_symbol([drawn([
         circle(0, 0, 70, "#ffffff", stroke("#ef476f", 8)),
         polygon([(-30, 0), (10, -36), (10, -14), (36, -14), (36, 14), (10, 14), (10, 36)], "#ef476f"),
@@ -500,7 +500,7 @@ def end_picture_symbols():
         panel.append(polygon([(-560 + 1120 * t - 30, -390), (-560 + 1120 * t + 30, -390),
                               (-560 + 1120 * t, -330)], BALLOON_COLOURS[i % 6]))
     kids = [drawn(panel), placed("ParkExitButton", 660, -460, name="btc"),
-            placed("ParkEndCheer", -780, 300, name="mm")]
+            placed("ParkEndCheer", -800, 420, name="mm")]
     for i, symbol in enumerate(END_BUTTONS):
         row, col = divmod(i, 4)
         cols = 4 if row < 2 else 3
