@@ -48,7 +48,7 @@ TEST(ParkStart, TheRabbitRidesInHiddenAndWalksFromTheFirstPointWhenTheRideHasBro
   EXPECT_TRUE(ride->isPlaying());
   EXPECT_TRUE(run.world().adjusting());
 
-  ASSERT_TRUE(run.runUntil([&] { return run.world().walking(); }, 10000, [&] {
+  ASSERT_TRUE(run.runStepping([&] { return run.world().walking(); }, 10000, [&] {
     if (!run.world().walking()) {
       EXPECT_FALSE(run.rabbit().visible()) << run.rt.now();
     }

@@ -15,6 +15,7 @@
 #include "park/park_run.h"
 #include "runtime/platform/modules.h"
 #include "support/env_override.h"
+#include "support/screen_cover.h"
 #include "support/temp_dir.h"
 #include "support/trace_lines.h"
 
@@ -62,22 +63,6 @@ struct RunNotes {
   bool menuMusic = false;
 };
 
-// A point of the stage that no background covers, if there is one.
-std::optional<rt::Point> uncovered(ParkRun& run) {
-  const rt::Stage& stage = run.rt.stage();
-  std::vector<rt::Rect> backgrounds;
-  for (const auto& bg : run.world().layers().bgLayer->children()) backgrounds.push_back(bg->stageBounds());
-  for (int gx = 0; gx <= 8; ++gx)
-    for (int gy = 0; gy <= 4; ++gy) {
-      const rt::Point p{stage.stageWidth() * gx / 8.0, stage.stageHeight() * gy / 4.0};
-      const bool covered = std::any_of(backgrounds.begin(), backgrounds.end(), [&](const rt::Rect& b) {
-        return p.x >= b.left() && p.x <= b.right() && p.y >= b.top() && p.y <= b.bottom();
-      });
-      if (!covered) return p;
-    }
-  return std::nullopt;
-}
-
 int count(const ParkRun& run, const std::string& text) {
   return static_cast<int>(std::count_if(run.trace.begin(), run.trace.end(),
                                         [&](const std::string& l) { return l.find(text) != std::string::npos; }));
@@ -91,7 +76,7 @@ class Notetaker {
   void step() {
     const game::RoadWalkState& s = run_.s();
     if (s.onEvent && !current_) {
-      if (auto clip = run_.currentEvent()) arrive(clip);
+      if (auto clip = run_.roadEvent()) arrive(clip);
     }
     if (current_) {
       EventNote& n = notes_.events.back();
@@ -139,7 +124,7 @@ class Notetaker {
   // A walking tick moves the rabbit; the lock holds while the scene does not move.
   void countHold() {
     if (run_.s().onEvent && !run_.s().ended) {
-      if (run_.currentEvent()) holding_ = false;
+      if (run_.roadEvent()) holding_ = false;
       return;
     }
     const rt::Point rabbit{run_.rabbit().x(), run_.rabbit().y()};
@@ -180,20 +165,20 @@ RunNotes playThePark() {
   if (!run.runUntil([&] { return run.inPark(); }, 5000)) return notes;
 
   // The opening ride: the rabbit stays hidden until the ride brings it in.
-  run.runUntil([&] { return run.world().walking(); }, 10000, [&] {
+  run.runStepping([&] { return run.world().walking(); }, 10000, [&] {
     if (!run.world().walking() && run.rabbit().visible()) notes.rabbitHiddenUntilRabbitIn = false;
   });
 
   ChildPlayer child(run.rt);
   Notetaker notetaker(run, notes);
   auto picture = run.world().child<game::EndPicture>("picMc");
-  notes.ended = run.runUntil([&] { return picture->visible(); }, 900000, [&] {
+  notes.ended = run.runStepping([&] { return picture->visible(); }, 900000, [&] {
     notetaker.step();
     const std::int64_t now = run.rt.now();
     if (now % ChildPlayer::kLookMs == 0)
-      if (auto event = run.currentEvent()) child.look(event);
+      if (auto event = run.roadEvent()) child.look(event);
     if (now % 500 == 0 && notes.holes.empty() && run.world().layers().scene->parent())
-      if (auto p = uncovered(run))
+      if (auto p = testsupport::uncovered(run.rt.stage(), *run.world().layers().bgLayer))
         notes.holes = "at " + std::to_string(now) + " ms, stage point " + std::to_string(p->x) + ", " +
                       std::to_string(p->y) + " near " + (run.s().nowPot ? run.s().nowPot->name() : "?");
   });
