@@ -4,10 +4,7 @@
 // is shown.
 #pragma once
 
-#include <string>
-
 #include "game/clips/worlds/road_walk_engine.h"
-#include "runtime/core/scheduler.h"
 #include "runtime/time/delayed_calls.h"
 
 namespace game {
@@ -23,28 +20,24 @@ class ParkWorld : public RoadWalkEngine {
 
   ParkWorld();
 
-  // Also ends what the park itself has pending: the opening ride's start
-  // and pan, the zoom after the train, a resume, and looping effects.
+  // Also ends what the park itself has going: the opening ride's start and
+  // its pan, and a looping effect.
   void stopWork() override;
 
  protected:
-  void preAction(const std::string& eventName) override;
-  void roadPointAction(const std::string& potName) override;
-  void reaction(const std::string& eventName, EventClip& clip) override;
   void onRabbitIn() override;
   void onPictureExit() override;
 
  private:
+  // The table of the park's events and road points.
+  WorldScript parkScript();
   void start();
   void startRide();
-  void resumeAfter(int ms);
-  // The ferris wheel turns to its end while the rabbit floats to it.
+  // After the balloon the ferris wheel turns to its end while the rabbit floats to it.
   void turnWheel();
-  void cancelPending();
+  void endOwnWork();
 
   rt::DelayedCallId rideStart_ = 0;
-  rt::DelayedCallId trainZoom_ = 0;
-  rt::TimerId resume_ = 0;
 };
 
 }  // namespace game

@@ -144,6 +144,7 @@ void RoadWalkEngine::continueGame() {
 
 void RoadWalkEngine::stopWork() {
   cancelWalkOn();
+  cancelDelayedZoom();
   if (params_.stopWorkStopsClips) stopAll();
   unlistenScene();
   stopWalkTimer();

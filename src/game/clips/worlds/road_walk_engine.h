@@ -157,6 +157,8 @@ class RoadWalkEngine : public RoadWorld {
   void runReaction(const Reaction& r, EventClip& clip);
   void walkOn(const WalkOn& w);
   void cancelWalkOn();
+  // A reaction's delayed zoom that has not come yet.
+  void cancelDelayedZoom();
   void onDone(rt::Event& e);
   void onPos(rt::Event& e);
   void onManual(rt::Event& e);
@@ -176,6 +178,7 @@ class RoadWalkEngine : public RoadWorld {
   // A pending walk-on of a reaction.
   rt::TimerId walkOnTimer_ = 0;
   rt::DelayedCallId walkOnCall_ = 0;
+  rt::DelayedCallId zoomCall_ = 0;  // a reaction's delayed zoom
 };
 
 }  // namespace game
