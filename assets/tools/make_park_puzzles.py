@@ -147,7 +147,7 @@ symbols["CircusTentBoard2"] = paired_board([
 ])
 symbols["CircusTentBoard3"] = paired_board([
     ("Rectangle", 0, -355, 90, (0.4, 0.1), "PieceBlackRectangle", 200, 320, (0.4, 0.1)),
-    ("Triangle", 60, -365, 90, 0.3, "PieceGreenTriangle", 500, 320, 0.3, 60),
+    ("Triangle", 75, -370, 90, 0.45, "PieceGreenTriangle", 500, 320, 0.45, 60),
 ])
 symbols["CircusTentPuzzle"] = {"children": [
     ground(),
