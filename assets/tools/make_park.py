@@ -29,19 +29,16 @@ its own in the pieces present when it ends.
 Backgrounds overlap, the earlier piece's on top; each one draws the whole
 world's terrain clipped to its own rectangle, so the overlaps match.
 
-Run from anywhere: python3 assets/tools/make_park.py
+Run from anywhere: python3 assets/tools/make_park.py [OUT_DIR]
 """
 
 import math
-import os
 import random
 
-from library_json import write_symbols
-# The ocean's drawing calls; the park draws with the same ones.
-from make_ocean import (circle, clip_polygon, clip_symbol, drawn, ellipse, local, placed, polygon, polyline,
-                        r2, rect, star, stroke)
-
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "library")
+from drawing import circle, drawn, ellipse, line, placed, polygon, ramp, rect, star, stroke
+from library_json import library_path, write_symbols
+from road_world import (Piece, at, background, check_covered, clip_polygon, clip_symbol, piece_symbols,
+                        scene_symbol, world_symbol)
 
 INK = "#5a4a42"
 G = 900  # the path's level, where the rabbit's feet are
@@ -158,21 +155,6 @@ BAND = 200
 SEAM = 6
 
 
-def hex_rgb(c):
-    return tuple(int(c[i:i + 2], 16) for i in (1, 3, 5))
-
-
-def ramp(stops, y):
-    if y <= stops[0][0]:
-        return stops[0][1]
-    for (y0, c0), (y1, c1) in zip(stops, stops[1:]):
-        if y <= y1:
-            t = (y - y0) / (y1 - y0)
-            a, b = hex_rgb(c0), hex_rgb(c1)
-            return "#%02x%02x%02x" % tuple(round(a[i] + (b[i] - a[i]) * t) for i in range(3))
-    return stops[-1][1]
-
-
 def hills():
     """Far-off green hills along the whole park, behind the lawn."""
     rng = random.Random(7)
@@ -217,7 +199,7 @@ def terrain(r):
             kinds[3].append(rect(x0, a, x1 - x0, b - a, PATH))
             for edge in (G - 40, G + 60):
                 if y0 <= edge <= y1:
-                    kinds[3].append(polyline([(x0, edge), (x1, edge)], PATH_EDGE, 6))
+                    kinds[3].append(line([(x0, edge), (x1, edge)], PATH_EDGE, 6))
             # Pebbles on the path, so the walk shows.
             rng = random.Random(int(x0))
             for _ in range(int((x1 - x0) / 160)):
@@ -241,27 +223,14 @@ def rails(r):
     while x < b - 30:
         items.append(rect(x, G - 4, 30, 34, "#8d6e63"))
         x += 90
-    items.append(polyline([(a, G + 2), (b, G + 2)], "#78909c", 8))
-    items.append(polyline([(a, G + 24), (b, G + 24)], "#78909c", 8))
+    items.append(line([(a, G + 2), (b, G + 2)], "#78909c", 8))
+    items.append(line([(a, G + 24), (b, G + 24)], "#78909c", 8))
     return items
 
 
-def background_symbol(piece, on_bg):
-    x0, y0, x1, y1 = BACKGROUNDS[piece]
-    ox, oy = PIECES[piece - 1]
-    slabs = []
-    x = x0
-    while x < x1:
-        slabs.append((x, y0, min(x + SLAB + SEAM, x1), y1))
-        x += SLAB
-    per_slab = [terrain(s) + [rails(s)] for s in slabs]
-    kids = []
-    for k in range(len(per_slab[0])):
-        for items in per_slab:
-            if items[k]:
-                kids.append(drawn(local(items[k], ox, oy)))
-    kids += on_bg
-    return clip_symbol(kids)
+def park_art(slab, edge):
+    """The drawing of one slab of a background, kind by kind from the back."""
+    return terrain(slab) + [rails(slab)]
 
 
 # ------------------------------------------------------------------ scenery
@@ -317,7 +286,7 @@ BALLOON_COLOURS = ["#ef476f", "#ffd166", "#06d6a0", "#118ab2", "#f78c6b", "#b388
 
 def balloon(x, y, colour, r=46):
     return [
-        polyline([(x, y + r), (x + 8, y + r + 70), (x - 4, y + r + 150)], INK, 3),
+        line([(x, y + r), (x + 8, y + r + 70), (x - 4, y + r + 150)], INK, 3),
         ellipse(x - r, y - r * 1.15, 2 * r, 2.3 * r, colour, stroke(INK, 3)),
         polygon([(x - 8, y + r * 1.15), (x + 8, y + r * 1.15), (x, y + r * 1.15 + 12)], colour),
         ellipse(x - r * 0.5, y - r * 0.8, r * 0.4, r * 0.6, "#ffffff", alpha=0.5),
@@ -328,7 +297,7 @@ def wheel_art(r, spokes, gondolas):
     items = [circle(0, 0, r, None, stroke("#4361ee", 14)), circle(0, 0, r * 0.82, None, stroke("#4cc9f0", 6))]
     for i in range(spokes):
         a = 2 * math.pi * i / spokes
-        items.append(polyline([(0, 0), (r * math.cos(a), r * math.sin(a))], "#4cc9f0", 6))
+        items.append(line([(0, 0), (r * math.cos(a), r * math.sin(a))], "#4cc9f0", 6))
     for i in range(gondolas):
         a = 2 * math.pi * i / gondolas
         gx, gy = r * math.cos(a), r * math.sin(a)
@@ -354,7 +323,7 @@ def scenery_symbols():
         rect(-10, -380, 20, 390, "#455a64"), rect(-40, -440, 80, 70, "#fff59d", stroke("#455a64", 5), radius=14),
         rect(-30, 0, 60, 14, "#455a64"),
     ])])
-    flags = [polyline([(-300, 0), (-150, 40), (0, 55), (150, 40), (300, 0)], INK, 4)]
+    flags = [line([(-300, 0), (-150, 40), (0, 55), (150, 40), (300, 0)], INK, 4)]
     for i in range(9):
         t = (i + 0.5) / 9
         fx = -300 + 600 * t
@@ -399,9 +368,9 @@ def scenery_symbols():
     track = [(x, -260 - 200 * math.sin(x / 260) ** 2 - 120 * math.cos(x / 500)) for x in range(-700, 701, 35)]
     coaster = []
     for x, y in track[::4]:
-        coaster.append(polyline([(x, y), (x, 170)], "#b0bec5", 8))
-    coaster.append(polyline(track, "#e63946", 16))
-    coaster.append(polyline([(x, y + 22) for x, y in track], "#f4a261", 6))
+        coaster.append(line([(x, y), (x, 170)], "#b0bec5", 8))
+    coaster.append(line(track, "#e63946", 16))
+    coaster.append(line([(x, y + 22) for x, y in track], "#f4a261", 6))
     cx, cy = track[10]
     coaster += [rect(cx - 50, cy - 58, 100, 50, "#2a9d8f", stroke(INK, 3), radius=12),
                 circle(cx - 28, cy - 6, 12, INK), circle(cx + 28, cy - 6, 12, INK)]
@@ -414,7 +383,7 @@ def scenery_symbols():
              polygon([(-60, 0), (0, -120), (60, 0)], "#3d348b")]
     s["ParkTentSmall"] = clip_symbol([drawn(tent)])
     sky = balloon(0, 0, "#f94144", 110)[1:] + [
-        polyline([(-90, 80), (-40, 200)], INK, 3), polyline([(90, 80), (40, 200)], INK, 3),
+        line([(-90, 80), (-40, 200)], INK, 3), line([(90, 80), (40, 200)], INK, 3),
         rect(-50, 200, 100, 70, "#a0522d", stroke(INK, 4)),
         polygon([(-30, -126), (30, -126), (20, 126), (-20, 126)], "#f9c74f"),
     ]
@@ -524,48 +493,35 @@ def calm(layer, x, y):
     return False
 
 
-def piece_symbols():
-    syms, bgs = {}, {}
+def pieces():
+    check_covered(ROUTE, BACKGROUNDS.values())
+    out = []
     for n in range(1, len(PIECES) + 1):
-        ox, oy = PIECES[n - 1]
-        name = "MSCENE%d" % n
-        road = [placed("ParkRoadPoint", x - ox, y - oy, name=pn) for p, pn, x, y in ROUTE if p == n]
+        origin = PIECES[n - 1]
         layers = {"back": [], "front": []}
         for p, layer, sym, x, y, scale in SCENERY:
             if p == n and not calm(layer, x, y):
                 # Scenery never takes a touch meant for an event.
-                layers[layer].append(placed(sym, x - ox, y - oy, scale=scale if scale != 1 else None,
-                                            mouseEnabled=False))
+                layers[layer].append(at(sym, x, y, scale=scale if scale != 1 else None, mouseEnabled=False))
         for p, layer, cname, cls, x, y, scale in CLIPS:
             if p == n:
-                layers[layer].append(placed(cls, x - ox, y - oy, name=cname, scale=scale if scale != 1 else None,
-                                            mouseEnabled=None if cname.startswith("e_") else False))
-        kids = [placed(name + "_bg", name="bg"), placed(name + "_road", name="roadLayer")]
-        syms[name + "_road"] = clip_symbol(road)
-        for layer in ("back", "front"):
-            if layers[layer]:
-                syms["%s_%s" % (name, layer)] = clip_symbol(layers[layer])
-                kids.append(placed("%s_%s" % (name, layer), name=layer + "Layer"))
-        syms[name] = clip_symbol(kids)
-        bgs[name + "_bg"] = background_symbol(n, [])
-    return syms, bgs
+                layers[layer].append(at(cls, x, y, name=cname, scale=scale if scale != 1 else None,
+                                        mouseEnabled=None if cname.startswith("e_") else False))
+        bg = background(BACKGROUNDS[n], origin, park_art, SLAB, SEAM)
+        road = [(pn, x, y, 0) for p, pn, x, y in ROUTE if p == n]
+        out.append(Piece("MSCENE%d" % n, origin, road, layers["back"], layers["front"], bg))
+    return out
 
 
 def world_symbols():
     start = ROUTE[0]
     return {
-        "ParkWorld": clip_symbol([
+        "ParkWorld": world_symbol(PIECES, [
             placed("ParkScene", name="scene"),
             placed("ParkFinaleAnim", name="mv", visible=False),
             placed("ParkEndPicture", 960, 540, name="picMc", visible=False),
         ]),
-        "ParkScene": clip_symbol([
-            placed("ParkLayer", name="bgLayer"),
-            placed("ParkLayer", name="roadLayer"),
-            placed("ParkLayer", name="backLayer"),
-            placed("ParkRabbit", start[2], start[3], name="rabbit"),
-            placed("ParkLayer", name="frontLayer"),
-        ]),
+        "ParkScene": scene_symbol("ParkLayer", "ParkRabbit", start[2:]),
     }
 
 
@@ -593,12 +549,15 @@ def check_layout():
 
 def main():
     check_layout()
-    pieces, bgs = piece_symbols()
     world = world_symbols()
-    world.update(pieces)
-    write_symbols(os.path.join(OUT, "park_world.json"), world)
-    write_symbols(os.path.join(OUT, "park_world_bg.json"), bgs)
-    write_symbols(os.path.join(OUT, "park_world_art.json"), scenery_symbols())
+    bgs = {}
+    for piece in pieces():
+        syms, bg = piece_symbols(piece, "ParkRoadPoint")
+        world.update(syms)
+        bgs.update(bg)
+    write_symbols(library_path("park_world.json"), world)
+    write_symbols(library_path("park_world_bg.json"), bgs)
+    write_symbols(library_path("park_world_art.json"), scenery_symbols())
 
 
 if __name__ == "__main__":

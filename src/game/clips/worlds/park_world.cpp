@@ -4,6 +4,7 @@
 #include "game/clips/worlds/end_picture.h"
 #include "game/clips/worlds/event_dispatch.h"
 #include "game/cui/control/sound_play_control.h"
+#include "runtime/core/library.h"
 #include "runtime/core/runtime.h"
 #include "runtime/time/tweens.h"
 
@@ -31,31 +32,22 @@ Reaction walk1(Reaction r) {
 
 }  // namespace
 
-PieceTable parkPieces() {
-  return {"MSCENE",
-          {{1.7, 5.4},
-           {3864, 7},
-           {5792, 5},
-           {7719.7, 5.4},
-           {9647.7, -286},
-           {11575.7, -2491},
-           {15398.25, -2491},
-           {17326, 5.45},
-           {19254, -46.5},
-           {21182, 5.45},
-           {23109.95, -46.5},
-           {25037.95, 5.45},
-           {26965.95, 5.45},
-           {28894.2, 7.1},
-           {30821.95, -1081},
-           {36605.9, 7.1},
-           {38533.9, -4.8},
-           {40461.9, 7.1}}};
+PieceTable parkPieces(const rt::Library& library) {
+  PieceTable table{"MSCENE", {}};
+  for (const std::vector<double>& row : library.table("ParkWorld", "pieces", 2))
+    table.positions.push_back({row[0], row[1]});
+  return table;
 }
 
-ParkWorld::ParkWorld() : RoadWalkEngine(parkParams(), parkPieces()) {
+ParkWorld::ParkWorld() : RoadWalkEngine(parkParams(), {}) {
   setScript(parkScript());
   addFrameScript(1, [this] { start(); });
+}
+
+void ParkWorld::constructed() {
+  RoadWalkEngine::constructed();
+  // The table comes with the world's assets, which the clip reaches only now.
+  setPieces(parkPieces(runtime()->library()));
 }
 
 WorldScript ParkWorld::parkScript() {

@@ -9,8 +9,9 @@
 
 namespace game {
 
-// Where each park piece lies in the scene; entry n - 1 is "MSCENE" + n.
-PieceTable parkPieces();
+// Where each park piece lies in the scene, from the world clip's table in
+// the library; entry n - 1 is "MSCENE" + n.
+PieceTable parkPieces(const rt::Library& library);
 
 class ParkWorld : public RoadWalkEngine {
  public:
@@ -19,6 +20,7 @@ class ParkWorld : public RoadWalkEngine {
   static constexpr double kSlowSpeed = 15;
 
   ParkWorld();
+  void constructed() override;
 
   // Also ends what the park itself has going: the opening ride's start and
   // its pan, and a looping effect.
