@@ -32,12 +32,7 @@ Reaction walk1(Reaction r) {
 
 }  // namespace
 
-PieceTable parkPieces(const rt::Library& library) {
-  PieceTable table{"MSCENE", {}};
-  for (const std::vector<double>& row : library.table("ParkWorld", "pieces", 2))
-    table.positions.push_back({row[0], row[1]});
-  return table;
-}
+PieceTable parkPieces(const rt::Library& library) { return pieceTableOf(library, "ParkWorld", "MSCENE"); }
 
 ParkWorld::ParkWorld() : RoadWalkEngine(parkParams(), {}) {
   setScript(parkScript());
