@@ -58,10 +58,11 @@ ROUTE = [
     (4, "r_d1", 8100, G), (4, "r_d2", 8800, G), (4, "r_cat4", 9300, G), (4, "r_d3", 9900, G),
     (4, "r_qiqiu", 10400, G),
     # Up with the balloon, across the sky and down to the ferris wheel.
-    (6, "r_f1", 11700, -1250), (6, "r_f2", 12800, -1500), (6, "r_f3", 14100, -1450),
+    # The balloon lets the rabbit go just above the stall, where the camera still sees it.
+    (6, "r_f1", 11000, 450), (6, "r_f2", 12300, -900), (6, "r_f3", 13700, -1500),
     (7, "r_g1", 15300, -1100), (7, "r_g2", 16000, -300), (7, "r_motian", 16500, G),
     (8, "r_h1", 18450, G), (8, "r_h2", 18650, G), (8, "r_paizi", 18900, G),
-    (9, "r_i1", 19900, G), (9, "r_icecream", 20500, G),
+    (9, "r_i1", 20100, G), (9, "r_icecream", 20800, G),
     (10, "r_j1", 21700, G), (10, "r_j2", 22500, G),
     (11, "r_k1", 23300, G), (11, "r_gift", 23800, G), (11, "r_k2", 25100, G),
     (12, "r_l1", 25700, G), (12, "r_castle", 26100, G),

@@ -38,7 +38,7 @@ symbols["TrainPuzzleBoard"] = paired_board([
 ])
 symbols["TrainPuzzle"] = {"children": [
     ground(),
-    child("eventRect", "ParkEventRect"),
+    child("eventRect", "ParkEventRect", mouseEnabled=False),
     child("train", "ArtTrain", 0, -200, scale=1.3),
     child("box1", "TrainPuzzleBoard"),
 ]}
@@ -55,7 +55,7 @@ symbols["IceCreamABoard2"] = paired_board([
 ])
 symbols["IceCreamPuzzleA"] = {"children": [
     ground(),
-    child("eventRect", "ParkEventRect"),
+    child("eventRect", "ParkEventRect", mouseEnabled=False),
     child("box1", "IceCreamABoard1"),
     child("box2", "IceCreamABoard2"),
     child("doneMov", "IceCreamADoneAnim", 0, 200),

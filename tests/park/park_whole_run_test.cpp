@@ -15,6 +15,7 @@
 #include "park/park_run.h"
 #include "runtime/platform/modules.h"
 #include "support/env_override.h"
+#include "support/readable_event.h"
 #include "support/screen_cover.h"
 #include "support/temp_dir.h"
 #include "support/trace_lines.h"
@@ -52,6 +53,8 @@ struct RunNotes {
   std::string holes;
   std::vector<std::string> missed;
   std::vector<std::string> outOfView;
+  std::vector<std::string> unreadable;
+  std::string readableReport;
   std::vector<std::string> analytics;
   int chimes = 0;
   int words = 0;
@@ -170,13 +173,17 @@ RunNotes playThePark() {
   });
 
   ChildPlayer child(run.rt);
+  testsupport::ReadableCheck readable(run.rt, *run.root);
+  readable.attach(child);
   Notetaker notetaker(run, notes);
   auto picture = run.world().child<game::EndPicture>("picMc");
   notes.ended = run.runStepping([&] { return picture->visible(); }, 900000, [&] {
     notetaker.step();
     const std::int64_t now = run.rt.now();
-    if (now % ChildPlayer::kLookMs == 0)
+    if (now % ChildPlayer::kLookMs == 0) {
+      readable.lookAtWalk(run.s().nowPot ? run.s().nowPot->name() : "", run.rabbit(), run.walkInView());
       if (auto event = run.roadEvent()) child.look(event);
+    }
     if (now % 500 == 0 && notes.holes.empty() && run.world().layers().scene->parent())
       if (auto p = testsupport::uncovered(run.rt.stage(), *run.world().layers().bgLayer))
         notes.holes = "at " + std::to_string(now) + " ms, stage point " + std::to_string(p->x) + ", " +
@@ -193,6 +200,8 @@ RunNotes playThePark() {
     if (!l.starts_with("log module analytics loaded")) notes.complaints.push_back(l);
   notes.missed = child.missedPresses();
   notes.outOfView = child.outOfView();
+  notes.unreadable = readable.findings();
+  notes.readableReport = readable.report();
   for (const std::string& l : testsupport::traced(run.trace, {"analytics"}))
     notes.analytics.push_back(l.substr(10, l.rfind(" @") - 10));
   notes.chimes = count(run, " sound play games done1 ");
@@ -260,6 +269,39 @@ TEST_F(ParkWholeRun, AChildPlaysFromTheOpeningRideThroughEveryEventToTheEndPictu
   EXPECT_EQ(n.holes, "") << "a stretch of the screen without background";
   EXPECT_EQ(n.missed, std::vector<std::string>{}) << "pieces that a press could not reach";
   EXPECT_EQ(n.outOfView, std::vector<std::string>{}) << "pieces and places partly off the screen";
+  // Known, to be mended in the boards' art; the list only shrinks.
+  const std::vector<std::string> known = {
+      "e_fengche: t3 is a small piece",
+      "e_fengche: h3 is a small place",
+      "e_train: t3 is a small piece",
+      "e_train: h3 is a small place",
+      "e_qiqiu: p3a is a small piece",
+      "e_qiqiu: h3a is a small place",
+      "e_paizi: h1 is a small place",
+      "e_paizi: h2 is a small place",
+      "e_paizi: t2 is a small piece",
+      "e_icecream: h2 is a small place",
+      "e_icecream: h3 is a small place",
+      "e_icecream: h1 looks like h2 but takes other pieces",
+      "e_castle: m1 looks like m2 but takes other pieces",
+      "e_castle: m1 looks like m3 but takes other pieces",
+      "e_castle: m2 looks like m3 but takes other pieces",
+      "e_picture: h2a is a place outside the band every screen shows",
+      "e_muma: recMc is covered where the child presses",
+      "e_muma: t1 is a piece outside the band every screen shows",
+      "e_che: p2a is a small piece",
+      "e_che: h2a is a small place",
+      "e_che: p4a is a small piece",
+      "e_che: h3a is a place outside the band every screen shows",
+      "e_che: h4a is a small place",
+      "e_tuan: t2 is a small piece",
+      "e_tuan: t1 is a small piece",
+      "e_tuan: h1 is a small place",
+      "e_tuan: h1 is a place outside the band every screen shows",
+      "e_tuan: h2 is a small place",
+      "e_tuan: h2 is a place outside the band every screen shows",
+  };
+  EXPECT_EQ(n.unreadable, known) << n.readableReport;
   // Every drag was a right drop: the chime, then the colour and the shape.
   EXPECT_EQ(n.chimes, n.drags);
   EXPECT_EQ(n.words, 2 * n.drags);
