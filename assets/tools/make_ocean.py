@@ -30,7 +30,7 @@ Run from anywhere: python3 assets/tools/make_ocean.py [OUT_DIR]
 import math
 import random
 
-from drawing import circle, drawn, ellipse, line, placed, polygon, rect, star, stroke
+from drawing import circle, drawn, ellipse, hex_rgb, line, placed, polygon, ramp, rect, rgb_hex, star, stroke
 from library_json import library_path, write_symbols
 from road_world import (Piece, at, background, check_covered, clip_polygon, clip_polyline, clip_symbol, floor_y,
                         in_piece, inside, lerp, piece_symbols, polygon_area, road_rotations, sampled, scene_symbol,
@@ -161,26 +161,6 @@ ROCKS = [
      (22500, 5000)],
     [(25300, 8156), (26200, 8856), (26300, 9200), (25800, 9300), (25200, 8700), (25000, 8400)],
 ]
-
-
-def hex_rgb(c):
-    return tuple(int(c[i:i + 2], 16) for i in (1, 3, 5))
-
-
-def rgb_hex(rgb):
-    return "#%02x%02x%02x" % tuple(max(0, min(255, round(v))) for v in rgb)
-
-
-def ramp(stops, y):
-    """Colour at depth y between (depth, colour) stops."""
-    if y <= stops[0][0]:
-        return stops[0][1]
-    for (y0, c0), (y1, c1) in zip(stops, stops[1:]):
-        if y <= y1:
-            t = (y - y0) / (y1 - y0)
-            a, b = hex_rgb(c0), hex_rgb(c1)
-            return rgb_hex(tuple(lerp(a[i], b[i], t) for i in range(3)))
-    return stops[-1][1]
 
 
 WATER = [(0, "#a8e7f8"), (900, "#7fd3f0"), (2500, "#4fb0e0"), (5000, "#2f86c8"), (8000, "#1d5ea6"),

@@ -24,6 +24,7 @@ void RoadWalkEngine::showEndPicture(int buttons) {
                           auto world = weak.lock();
                           if (!world) return;
                           world->stopWalkTimer();
+                          world->onPictureExit();
                           // The world that stops its clips on leaving freezes the picture too.
                           if (world->params_.stopWorkStopsClips) {
                             world->unlistenScene();

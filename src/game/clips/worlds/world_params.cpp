@@ -1,5 +1,9 @@
 #include "game/clips/worlds/world_params.h"
 
+#include <utility>
+
+#include "runtime/core/library.h"
+
 namespace game {
 
 WorldParams oceanParams() {
@@ -41,6 +45,13 @@ WorldParams islandParams() {
   p.initsBackLayer = true;
   p.sceneBottom = SceneBottom::BackgroundAtBottom;
   return p;
+}
+
+PieceTable pieceTableOf(const rt::Library& library, const std::string& worldSymbol, std::string prefix) {
+  PieceTable table{std::move(prefix), {}};
+  for (const std::vector<double>& row : library.table(worldSymbol, "pieces", 2))
+    table.positions.push_back({row[0], row[1]});
+  return table;
 }
 
 }  // namespace game
