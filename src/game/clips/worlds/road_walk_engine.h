@@ -138,8 +138,6 @@ class RoadWalkEngine : public RoadWorld {
   void adjustStep();
   rt::Point viewCentre() const;
 
-  void disableBackButton();
-  void enableBackButton();
   void hold(const std::string& eventName);
   void onDone(rt::Event& e);
   void onPos(rt::Event& e);

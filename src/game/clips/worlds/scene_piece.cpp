@@ -70,7 +70,9 @@ void emptyPiece(rt::DisplayObjectContainer& piece, const SceneLayers& layers, Sc
   // Backgrounds of the following worlds are never culled, so they stay out of stuffs.
   if (auto bg = piece.getChildByName("bg")) {
     moveInto(bg, *layers.bgLayer, At::Bottom);
+    bg->setX(bg->x() - options.backgroundOverlap);
     setStyle(*bg, Style::Normal);
+    if (options.cullBackground) lists.stuffs.push_back({bg, Style::Normal});
   }
   if (auto road = piece.child<rt::DisplayObjectContainer>("roadLayer")) {
     while (road->numChildren() > 0) {
@@ -81,10 +83,14 @@ void emptyPiece(rt::DisplayObjectContainer& piece, const SceneLayers& layers, Sc
       lists.stuffs.push_back({pot, Style::Road});
     }
   }
+  auto front = [&] {
+    if (auto layer = piece.child<rt::DisplayObjectContainer>("frontLayer"))
+      emptyLayer(*layer, *layers.frontLayer, lists, InitCalls::Skip);
+  };
+  if (options.frontFirst) front();
   if (auto back = piece.child<rt::DisplayObjectContainer>("backLayer"))
     emptyLayer(*back, *layers.backLayer, lists, options.initBackLayer ? InitCalls::Run : InitCalls::Skip);
-  if (auto front = piece.child<rt::DisplayObjectContainer>("frontLayer"))
-    emptyLayer(*front, *layers.frontLayer, lists, InitCalls::Skip);
+  if (!options.frontFirst) front();
 }
 
 namespace {

@@ -51,10 +51,17 @@ struct SceneLists {
 struct EmptyOptions {
   // Back-layer children with init() get it called while still in the piece.
   bool initBackLayer = false;
+  // The land's form: its backgrounds overlap the one before by this much
+  // (moved left), are culled like scenery, and its front layer is emptied
+  // before its back layer.
+  double backgroundOverlap = 0;
+  bool cullBackground = false;
+  bool frontFirst = false;
 };
 
 // Moves bg, road points, back-layer and front-layer children of the piece
-// (already a child of the scene) into the scene's layers, in that order.
+// (already a child of the scene) into the scene's layers, in that order
+// (front before back where the options say so).
 void emptyPiece(rt::DisplayObjectContainer& piece, const SceneLayers& layers, SceneLists& lists,
                 EmptyOptions options = {});
 

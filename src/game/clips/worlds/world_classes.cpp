@@ -4,6 +4,7 @@
 
 #include "game/clips/worlds/cue_anim.h"
 #include "game/clips/worlds/end_picture.h"
+#include "game/clips/worlds/land_world.h"
 #include "game/clips/worlds/ocean_world.h"
 #include "runtime/core/library.h"
 
@@ -21,6 +22,8 @@ const CueMember& oceanEndCheer() {
 }  // namespace
 
 void bindWorldClasses(rt::Library& library) {
+  library.bind<LandWorld>("LandWorld");
+  library.bind<EndPicture>("LandEndPicture");
   library.bind<OceanWorld>("OceanWorld");
   library.bind<EndPicture>("OceanEndPicture");
   library.bindClass("OceanEndCheer", [] { return std::make_shared<CueAnim>(oceanEndCheer()); });
