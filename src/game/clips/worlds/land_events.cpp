@@ -237,11 +237,11 @@ void LandWorld::afterPart(const std::string& part, std::function<void()> fn) {
     return;
   }
   const rt::ListenerKey key = rt::ListenerKey::of(this, &LandWorld::afterPart);
-  std::weak_ptr<const void> alive = owner();
-  anim->addEventListener(cue_event::kOver, key, [alive, key, fn = std::move(fn)](rt::Event& e) {
+  std::weak_ptr<LandWorld> weak = self();
+  anim->addEventListener(cue_event::kOver, key, [weak, key, fn = std::move(fn)](rt::Event& e) {
     const auto run = fn;
     if (e.currentTarget) e.currentTarget->removeEventListener(cue_event::kOver, key);
-    if (alive.lock()) run();
+    if (auto world = weak.lock(); world && !world->stopped_) run();
   });
 }
 

@@ -33,7 +33,7 @@ constexpr double kTurnShare = 0.1;
 
 }  // namespace
 
-LandWorld::LandWorld() {
+LandWorld::LandWorld(std::string piecePrefix) : piecePrefix_(std::move(piecePrefix)) {
   addFrameScript(1, [this] { init(); });
 }
 
@@ -127,7 +127,7 @@ void LandWorld::startWalk() {
 void LandWorld::addnewScene() {
   ++state_.sceneID;
   if (state_.sceneID > kLastPiece) return;
-  auto piece = runtime()->library().create("SCENE" + std::to_string(state_.sceneID));
+  auto piece = runtime()->library().create(piecePrefix_ + std::to_string(state_.sceneID));
   // On the right end of the backgrounds as they have scrolled so far.
   const double right = layers_.bgLayer->getBounds(*layers_.scene).right();
   layers_.scene->addChild(piece);
@@ -147,6 +147,7 @@ void LandWorld::continueGame() {
 }
 
 void LandWorld::stopWork() {
+  stopped_ = true;
   cancelScheduled();
   tweens().killTweensOf(layers_.scene);
   if (shakeTween_ != 0) tweens().kill(shakeTween_);

@@ -70,7 +70,8 @@ class LandWorld : public RoadWorld {
   // Each piece's background overlaps the one before by this much.
   static constexpr double kBackgroundOverlap = 10;
 
-  LandWorld();
+  // Pieces are the library's classes piecePrefix + 2..8.
+  explicit LandWorld(std::string piecePrefix = "SCENE");
   void constructed() override;
 
   // Leaving, pausing and resuming the world.
@@ -138,6 +139,7 @@ class LandWorld : public RoadWorld {
   void later(double ms, std::function<void()> fn);
   void cancelScheduled();
 
+  std::string piecePrefix_;
   LandWalkState state_;
   SceneLists lists_;
   SceneLayers layers_;
@@ -145,6 +147,8 @@ class LandWorld : public RoadWorld {
   rt::TweenId cameraTween_ = 0;
   rt::TweenId shakeTween_ = 0;
   std::vector<rt::TimerId> timers_;
+  // Set by stopWork: a rabbit part's "over" that comes later is not heard.
+  bool stopped_ = false;
 };
 
 }  // namespace game

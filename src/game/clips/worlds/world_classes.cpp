@@ -12,10 +12,14 @@ namespace game {
 
 namespace {
 
-// The ocean end picture's cheer: waits on its first frame until the picture
-// has dropped in, then plays once and settles back there.
+// An end picture's cheer: waits on its first frame until the picture has
+// dropped in, then plays once and settles back there.
 const CueMember& oceanEndCheer() {
   static const CueMember member{"OceanEndCheer", {CueKind::replay}, {{1, {cue::stop()}}}};
+  return member;
+}
+const CueMember& landEndCheer() {
+  static const CueMember member{"LandEndCheer", {CueKind::replay}, {{1, {cue::stop()}}}};
   return member;
 }
 
@@ -24,6 +28,7 @@ const CueMember& oceanEndCheer() {
 void bindWorldClasses(rt::Library& library) {
   library.bind<LandWorld>("LandWorld");
   library.bind<EndPicture>("LandEndPicture");
+  library.bindClass("LandEndCheer", [] { return std::make_shared<CueAnim>(landEndCheer()); });
   library.bind<OceanWorld>("OceanWorld");
   library.bind<EndPicture>("OceanEndPicture");
   library.bindClass("OceanEndCheer", [] { return std::make_shared<CueAnim>(oceanEndCheer()); });
