@@ -45,7 +45,11 @@ OVERLAP = 10
 WORLD_BG_X = (-300, 3000)
 WORLD_BG_TOP, WORLD_BG_BOTTOM = -1500, 1500
 WIDTHS = {2: 8000, 3: 9500, 4: 8600, 5: 6000, 6: 6500, 7: 5400, 8: 9000}
-TOP, BOTTOM = -3600, 3200  # every background's vertical extent
+# Every background's vertical extent: tall for the widest view, and a bottom
+# that stops the pan down where the road dips into the valley of the closing
+# stage, so the rabbit arrives there low on the screen and the zoom in to 0.9
+# brings the stage up into view.
+TOP, BOTTOM = -3600, 1700
 
 
 def piece_origins():
@@ -77,6 +81,8 @@ RAMP = [(0, 900), (950, 662.5), (1920, 420)]
 # 750 left of the origin.
 STRIP = 370
 PUZZLE_LEFT = 750
+BALLOON_LEFT, BALLOON_LEDGE = 1000, 260
+STAGE_LEFT = 1000
 
 # The road in route order: (piece, name, x, y). Event points are "r_" + the
 # suffix of their clip's name.
@@ -93,8 +99,9 @@ ROUTE = [
     (5, "r_e3", 34700, 450),
     (6, "r_f1", 35600, 450), (6, "r_f2", 36400, 280), (6, "r_f3", 37200, 450), (6, "r_mushroom", 38000, 450),
     (6, "r_f4", 39900, 450), (6, "r_f5", 40800, 300),
-    (7, "r_g1", 42300, 300), (7, "r_qiqiu", 44100, 300), (7, "r_g2", 45900, 300),
-    (8, "r_h1", 47400, 300), (8, "r_wu", 48600, 300), (8, "r_h2", 50800, 300), (8, "r_h3", 53500, 300),
+    (7, "r_g1", 42300, 300), (7, "r_qiqiu", 43400, 300), (7, "r_g2", 45900, 300),
+    (8, "r_h1", 47400, 300), (8, "r_h2", 48400, 700), (8, "r_h3", 50200, 1500), (8, "r_wu", 51000, 1500),
+    (8, "r_h4", 53000, 1500), (8, "r_h5", 55000, 1500),
 ]
 
 UPHILLS = {"e_keng1": ("Uphill1Event", 14800, 900), "e_keng3": ("Uphill3Event", 17500, 420),
@@ -110,8 +117,12 @@ CLIPS = [
     (5, "back", "e_bear", "BearShapeEvent", 30400 - 40, 450 - 822),
     (5, "back", "e_door", "StoneDoorEvent", 34300, 450),
     (6, "back", "e_mushroom", "MushroomSlotEvent", 38000 - 120, 450 - 973),
-    (7, "front", "e_qiqiu", "LandBalloonPuzzle", 44100 + PUZZLE_LEFT, 300 - STRIP),
-    (8, "back", "e_wu", "LandStagePuzzle", 48600 + PUZZLE_LEFT, 300 - STRIP),
+    # The balloon's clip reaches high with its hidden balloon; its rabbit
+    # waits left of it and below its ledge, so that the framing keeps the
+    # boards on the screen.
+    (7, "front", "e_qiqiu", "LandBalloonPuzzle", 43400 + BALLOON_LEFT, 300 - STRIP - BALLOON_LEDGE),
+    # Its rabbit waits left of the tray of pieces, not on it.
+    (8, "back", "e_wu", "LandStagePuzzle", 51000 + STAGE_LEFT, 1500 - STRIP),
 ]
 for key, (cls, x, y) in UPHILLS.items():
     piece = 3 if key in ("e_keng1", "e_keng3") else 4
@@ -121,7 +132,7 @@ for key, (cls, x, y) in UPHILLS.items():
 
 def ground_line():
     """The surface the rabbit walks, from far left to far right."""
-    pts = [(-400, 1000)] + [(x, y) for _, _, x, y in ROUTE] + [(56000, 300)]
+    pts = [(-400, 1000)] + [(x, y) for _, _, x, y in ROUTE] + [(58000, 1500)]
     return pts
 
 
@@ -185,7 +196,7 @@ def clouds(rect_, rng):
     items = []
     x = x0 + rng.uniform(100, 600)
     while x < x1 - 300:
-        cy = rng.uniform(-1800, -200)
+        cy = rng.uniform(-2800, -1300)
         s = rng.uniform(0.8, 1.4)
         puff = [(0, 0, 170), (-150, 30, 120), (150, 30, 130), (60, -70, 120), (-70, -50, 110)]
         for dx, dy, r in puff:
@@ -231,11 +242,15 @@ def terrain(rect_):
 
 def meadow_dots(rect_, rng):
     """Flowers and tufts sprinkled on the meadow below the road."""
-    x0, _, x1, _ = rect_
+    x0, _, x1, y1 = rect_
     items = []
     x = x0 + 60
     while x < x1 - 60:
         y = ground_y(x) + rng.uniform(90, 420)
+        if y > y1 - 60:
+            # Kept inside the background, whose bounds stop the camera.
+            x += 150
+            continue
         kind = rng.random()
         if kind < 0.45:
             colour = rng.choice(["#ffffff", "#ffeb3b", "#f48fb1", "#ce93d8"])
@@ -250,10 +265,21 @@ def meadow_dots(rect_, rng):
     return items
 
 
+def ledge(rect_):
+    """The grassy knoll the balloon puzzle stands on, beside the road."""
+    _, _, _, _, x, y = next(c for c in CLIPS if c[2] == "e_qiqiu")
+    top = y + STRIP
+    road = ground_y(x)
+    knoll = [(x - 1060, road + 4), (x - 930, top + 40), (x - 860, top), (x + 860, top), (x + 930, top + 40),
+             (x + 1060, road + 4), (x + 1060, road + 300), (x - 1060, road + 300)]
+    poly = clip_polygon(knoll, rect_)
+    return [polygon(poly, MEADOW, stroke(MEADOW_EDGE, 6))] if len(poly) >= 3 else []
+
+
 def background_symbol(n):
     rect_ = bg_rect(n)
     rng = random.Random(100 + n)
-    items = sky(rect_) + clouds(rect_, rng) + terrain(rect_) + meadow_dots(rect_, rng)
+    items = sky(rect_) + clouds(rect_, rng) + terrain(rect_) + ledge(rect_) + meadow_dots(rect_, rng)
     if n == 1:
         items.append(circle(1500, -1400, 190, "#ffe066", stroke("#ffb703", 10)))
     # Drawn relative to the place where the background sits in its piece.
@@ -347,9 +373,9 @@ SCENERY = [
     (5, "front", "LandFlowers", 32200, 1),
     (6, "back", "LandBush", 35500, 1), (6, "back", "LandPine", 36500, 1), (6, "back", "LandTree", 40200, 1),
     (6, "back", "LandRock", 40700, 1), (6, "front", "LandFlowers", 36900, 1),
-    (7, "back", "LandTree", 41800, 1), (7, "back", "LandPine", 42500, 1.1), (7, "back", "LandBush", 46300, 1),
-    (8, "back", "LandFence", 47300, 1), (8, "back", "LandTree", 51000, 1.1), (8, "back", "LandPine", 52000, 1),
-    (8, "back", "LandBush", 53200, 1), (8, "front", "LandFlowers", 51500, 1),
+    (7, "back", "LandTree", 41800, 1), (7, "back", "LandPine", 42300, 1.1), (7, "back", "LandBush", 46300, 1),
+    (8, "back", "LandFence", 47300, 1), (8, "back", "LandTree", 49200, 1.1), (8, "back", "LandPine", 53500, 1),
+    (8, "back", "LandBush", 54300, 1), (8, "front", "LandFlowers", 49800, 1),
 ]
 
 

@@ -10,12 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "game/clips/puzzles/bear_shape_event.h"
 #include "game/clips/puzzles/kind_match_shape_puzzle.h"
+#include "game/clips/puzzles/magic_hat_puzzle.h"
 #include "game/clips/puzzles/paired_shape_puzzle.h"
+#include "game/clips/puzzles/poster_event.h"
 #include "game/clips/puzzles/shape_assembly_puzzle.h"
 #include "game/clips/puzzles/shape_outline.h"
 #include "game/clips/puzzles/slot_fill_event.h"
 #include "game/clips/puzzles/tray_choice_event.h"
+#include "game/clips/puzzles/uphill_piece_event.h"
 #include "runtime/core/event_types.h"
 #include "runtime/core/runtime.h"
 
@@ -65,6 +69,10 @@ class ChildPlayer {
   const std::vector<std::string>& outOfView() const { return outOfView_; }
 
   static std::optional<Drag> nextDrag(const rt::DisplayObjectPtr& event) {
+    if (auto* hat = dynamic_cast<game::MagicHatPuzzle*>(event.get())) return hatDrag(*hat);
+    if (auto* poster = dynamic_cast<game::PosterEvent*>(event.get())) return posterDrag(*poster);
+    if (auto* bear = dynamic_cast<game::BearShapeEvent*>(event.get())) return bearDrag(*bear);
+    if (auto* uphill = dynamic_cast<game::UphillPieceEvent*>(event.get())) return uphillDrag(*uphill);
     if (auto* puzzle = dynamic_cast<game::ShapeAssemblyPuzzle*>(event.get())) return boardDrag(*puzzle);
     if (auto* tray = dynamic_cast<game::TrayChoiceEvent*>(event.get())) return trayDrag(*tray);
     if (auto* slots = dynamic_cast<game::SlotFillEvent*>(event.get())) return slotDrag(*slots);
@@ -131,6 +139,47 @@ class ChildPlayer {
       if (slot && !slot->visible()) return Drag{piece, slot};
     }
     return std::nullopt;
+  }
+
+  // Every outline of a hat board takes the pieces of its code.
+  static std::optional<Drag> hatDrag(const game::MagicHatPuzzle& hat) {
+    const auto board = hat.nowbox();
+    if (!board || hat.dragging()) return std::nullopt;
+    for (const auto& piece : board->children()) {
+      if (game::MagicHatPuzzle::isOutline(*piece) || !takeable(piece)) continue;
+      for (const auto& outline : board->children())
+        if (game::MagicHatPuzzle::isOutline(*outline) && empty(outline) &&
+            game::MagicHatPuzzle::codeOf(outline->name()) == game::MagicHatPuzzle::codeOf(piece->name()))
+          return Drag{piece, outline};
+    }
+    return std::nullopt;
+  }
+
+  // The one piece beside the poster goes onto it.
+  static std::optional<Drag> posterDrag(const game::PosterEvent& poster) {
+    auto piece = poster.getChildByName("r1");
+    auto box = poster.getChildByName("box");
+    if (poster.dragging() || !box || !takeable(piece)) return std::nullopt;
+    return Drag{piece, box};
+  }
+
+  // The bear's outline shows a shape; the tray's piece of that number fits.
+  static std::optional<Drag> bearDrag(const game::BearShapeEvent& bear) {
+    const auto hmc = bear.child<rt::MovieClip>("hmc");
+    const auto tbox = bear.child<rt::DisplayObjectContainer>("tbox");
+    if (!hmc || !tbox || !hmc->visible() || bear.iswing() || bear.dragAim()) return std::nullopt;
+    auto piece = tbox->getChildByName("t" + std::to_string(hmc->currentFrame()));
+    if (!takeable(piece)) return std::nullopt;
+    return Drag{piece, hmc};
+  }
+
+  // The gap up the road takes the piece of its shape.
+  static std::optional<Drag> uphillDrag(const game::UphillPieceEvent& uphill) {
+    auto gap = uphill.getChildByName("mv");
+    if (uphill.rid().empty() || uphill.dragged() || uphill.accepted() || !gap) return std::nullopt;
+    auto piece = uphill.getChildByName(uphill.rid());
+    if (!takeable(piece)) return std::nullopt;
+    return Drag{piece, gap};
   }
 
   static bool same(const rt::Rect& a, const rt::Rect& b) {

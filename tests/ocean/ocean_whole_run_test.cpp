@@ -11,27 +11,12 @@
 #include "ocean/ocean_run.h"
 #include "runtime/platform/modules.h"
 #include "support/env_override.h"
+#include "support/screen_cover.h"
 #include "support/temp_dir.h"
 #include "support/trace_lines.h"
 
 namespace oceantest {
 namespace {
-
-// A point of the stage that no background covers, if there is one.
-std::optional<rt::Point> uncovered(OceanRun& run) {
-  const rt::Stage& stage = run.rt.stage();
-  std::vector<rt::Rect> backgrounds;
-  for (const auto& bg : run.world().layers().bgLayer->children()) backgrounds.push_back(bg->stageBounds());
-  for (int gx = 0; gx <= 8; ++gx)
-    for (int gy = 0; gy <= 4; ++gy) {
-      const rt::Point p{stage.stageWidth() * gx / 8.0, stage.stageHeight() * gy / 4.0};
-      const bool covered = std::any_of(backgrounds.begin(), backgrounds.end(), [&](const rt::Rect& b) {
-        return p.x >= b.left() && p.x <= b.right() && p.y >= b.top() && p.y <= b.bottom();
-      });
-      if (!covered) return p;
-    }
-  return std::nullopt;
-}
 
 // The analytics names handed to the module, in order.
 std::vector<std::string> analytics(const OceanRun& run) {
@@ -69,7 +54,7 @@ TEST(OceanWholeRun, AChildPlaysFromTheWorldMenuThroughEveryEventToTheEndPictureA
       child, [&] { return picture->visible(); }, 600000,
       [&] {
         if (run.rt.now() % 500 < ChildPlayer::kLookMs && holes.empty())
-          if (auto p = uncovered(run))
+          if (auto p = testsupport::uncovered(run.rt.stage(), *run.world().layers().bgLayer))
             holes = "at " + std::to_string(run.rt.now()) + " ms, stage point " + std::to_string(p->x) + ", " +
                     std::to_string(p->y);
       });

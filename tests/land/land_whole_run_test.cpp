@@ -1,0 +1,104 @@
+// The land played through as a child plays it, with the real event clips:
+// from the world menu's land button, every board, tray, slot and uphill gap
+// by drags, to the end picture and back to the menu.
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <map>
+
+#include "game/clips/worlds/end_picture.h"
+#include "land_run.h"
+#include "runtime/platform/modules.h"
+#include "support/env_override.h"
+#include "support/screen_cover.h"
+#include "support/temp_dir.h"
+#include "support/trace_lines.h"
+
+namespace landtest {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+Strings analytics(const LandRun& run) {
+  Strings out;
+  for (const std::string& l : testsupport::traced(run.trace, {"analytics"}))
+    out.push_back(l.substr(10, l.rfind(" @") - 10));
+  return out;
+}
+
+int count(const LandRun& run, const std::string& text) {
+  return static_cast<int>(std::count_if(run.trace.begin(), run.trace.end(),
+                                        [&](const std::string& l) { return l.find(text) != std::string::npos; }));
+}
+
+TEST(LandWholeRun, AChildPlaysFromTheWorldMenuThroughEveryEventToTheEndPictureAndBackToTheMenu) {
+  // The game's own analytics module, writing into a state folder of the test's.
+  testsupport::TempDir state{"shapewalk-state"};
+  testsupport::EnvOverride stateHome{"XDG_STATE_HOME", state.path().string()};
+  LandRun run;
+  run.rt.get<rt::Modules>().setDirectory(SHAPEWALK_BINARY_DIR "/src/app");
+  ASSERT_TRUE(run.enterFromMenu());
+  ASSERT_EQ(run.world().className(), "LandWorld");
+
+  // The child plays every event as it comes; all along, the backgrounds must
+  // cover the screen wherever the walk, the zooms and the events take the camera.
+  oceantest::ChildPlayer child(run.rt);
+  auto picture = run.world().child<game::EndPicture>("picMc");
+  std::string holes;
+  Strings reached;
+  const bool ended = run.playUntil(
+      child, [&] { return picture->visible(); }, 900000,
+      [&] {
+        if (auto e = run.currentEvent(); e && (reached.empty() || reached.back() != e->name()))
+          reached.push_back(e->name());
+        if (run.rt.now() % 500 < oceantest::ChildPlayer::kLookMs && holes.empty())
+          if (auto p = testsupport::uncovered(run.rt.stage(), *run.world().layers().bgLayer))
+            holes = "at " + std::to_string(run.rt.now()) + " ms, stage point " + std::to_string(p->x) + ", " +
+                    std::to_string(p->y) + (run.s().nowPot ? " near " + run.s().nowPot->name() : "");
+      });
+  if (!ended)
+    for (std::size_t i = run.trace.size() > 60 ? run.trace.size() - 60 : 0; i < run.trace.size(); ++i)
+      std::cerr << run.trace[i] << "\n";
+  ASSERT_TRUE(ended) << "stuck at " << (run.s().nowPot ? run.s().nowPot->name() : "?") << " after " << child.drags()
+                     << " drags";
+  EXPECT_EQ(reached, (Strings{"e_haibao", "e_mofa", "e_car", "e_keng1", "e_keng3", "e_keng2", "e_ad", "e_bear",
+                              "e_door", "e_mushroom", "e_qiqiu", "e_wu"}));
+  // The land asks for an interstitial at the ends of three of its events.
+  const std::string interstitial = "log [GDTController] interstitial requested";
+  Strings complaints;
+  for (const std::string& l : testsupport::traced(run.trace, {"log"}))
+    if (!l.starts_with("log module analytics loaded") && !l.starts_with(interstitial)) complaints.push_back(l);
+  EXPECT_EQ(complaints, Strings{}) << "the development log";
+  EXPECT_EQ(count(run, interstitial), 3);
+  EXPECT_EQ(holes, "") << "a stretch of the screen without background";
+  EXPECT_EQ(child.missedPresses(), Strings{}) << "pieces that a press could not reach";
+  EXPECT_EQ(child.outOfView(), Strings{}) << "pieces and places partly off the screen";
+  EXPECT_EQ(analytics(run), (Strings{"完成海报", "完成魔法帽", "完成拼小车", "陆地上坡1", "陆地上坡3", "陆地上坡2",
+                                     "完成指路牌", "完成熊", "完成开石门", "完成蘑菇", "完成拼气球", "陆地舞台"}));
+  // Every drag was a right drop: the chime, then the colour and the shape.
+  EXPECT_EQ(count(run, " sound play games done1 "), child.drags());
+
+  // Each of the eight shape buttons says its shape once the picture has dropped in.
+  run.rt.advanceBy(1100);
+  auto con = picture->child<rt::MovieClip>("con");
+  for (int i = 1; i <= game::LandWorld::kEndButtons; ++i) {
+    auto bt = con->getChildByName("bt" + std::to_string(i));
+    ASSERT_NE(bt, nullptr);
+    const std::size_t mark = run.trace.size();
+    run.tap(*bt);
+    EXPECT_GE(run.timeOf(" sound play man " + bt->propText("shape") + " ", mark), 0) << bt->name();
+    run.rt.advanceBy(600);
+  }
+  EXPECT_EQ(con->getChildByName("bt9"), nullptr);
+
+  // The exit stops the walk and fades to the world menu with its music.
+  run.tap(*con->getChildByName("btc"));
+  EXPECT_FALSE(run.world().walking());
+  const std::size_t mark = run.trace.size();
+  EXPECT_EQ(count(run, interstitial), 4) << "and one when the end picture is left";
+  ASSERT_TRUE(run.runUntil([&] { return run.root->currentLabel() == "select"; }, 3000));
+  EXPECT_GE(run.timeOf(" sound play bg bgm1 ", mark), 0);
+}
+
+}  // namespace
+}  // namespace landtest
