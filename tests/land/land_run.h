@@ -16,7 +16,7 @@
 #include "game/clips/worlds/land_world.h"
 #include "game/game_classes.h"
 #include "game/vo/game_data.h"
-#include "ocean/child_player.h"
+#include "../ocean/child_player.h"
 #include "runtime/assets/library_loader.h"
 #include "runtime/core/runtime.h"
 

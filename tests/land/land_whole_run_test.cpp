@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
-#include <map>
 
 #include "game/clips/worlds/end_picture.h"
 #include "land_run.h"

@@ -108,6 +108,9 @@ class LandWorld : public RoadWorld {
   // One 20 ms tick of the walk (the timer runs it; open for measuring).
   void ontick();
 
+ protected:
+  LandWalkState& walkState() { return state_; }
+
  private:
   std::shared_ptr<LandWorld> self();
   std::weak_ptr<const void> owner() const { return weak_from_this(); }
