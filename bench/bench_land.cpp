@@ -14,11 +14,11 @@ void BM_WholeLandRun(benchmark::State& state) {
   double virtualMs = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto run = std::make_unique<landtest::LandRun>();
-    oceantest::ChildPlayer child(run->rt);
+    auto run = landtest::landRun();
+    testsupport::ChildPlayer child(run->rt);
     state.ResumeTiming();
     const std::int64_t start = run->rt.now();
-    if (!run->enterFromMenu()) state.SkipWithError("the world menu did not open the land");
+    if (!landtest::enterFromMenu(*run)) state.SkipWithError("the world menu did not open the land");
     auto picture = run->world().child<game::EndPicture>("picMc");
     if (!run->playUntil(
             child, [&] { return picture->visible(); }, 900000))

@@ -3,6 +3,7 @@
 // by drags, to the end picture and back to the menu.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 
 #include "game/clips/worlds/end_picture.h"
@@ -34,31 +35,32 @@ TEST(LandWholeRun, AChildPlaysFromTheWorldMenuThroughEveryEventToTheEndPictureAn
   // The game's own analytics module, writing into a state folder of the test's.
   testsupport::TempDir state{"shapewalk-state"};
   testsupport::EnvOverride stateHome{"XDG_STATE_HOME", state.path().string()};
-  LandRun run;
+  auto owned = landRun();
+  LandRun& run = *owned;
   run.rt.get<rt::Modules>().setDirectory(SHAPEWALK_BINARY_DIR "/src/app");
-  ASSERT_TRUE(run.enterFromMenu());
+  ASSERT_TRUE(enterFromMenu(run));
   ASSERT_EQ(run.world().className(), "LandWorld");
 
   // The child plays every event as it comes; all along, the backgrounds must
   // cover the screen wherever the walk, the zooms and the events take the camera.
-  oceantest::ChildPlayer child(run.rt);
+  testsupport::ChildPlayer child(run.rt);
   auto picture = run.world().child<game::EndPicture>("picMc");
   std::string holes;
   Strings reached;
   const bool ended = run.playUntil(
       child, [&] { return picture->visible(); }, 900000,
       [&] {
-        if (auto e = run.currentEvent(); e && (reached.empty() || reached.back() != e->name()))
+        if (auto e = run.eventNow(); e && (reached.empty() || reached.back() != e->name()))
           reached.push_back(e->name());
-        if (run.rt.now() % 500 < oceantest::ChildPlayer::kLookMs && holes.empty())
+        if (run.rt.now() % 500 < testsupport::ChildPlayer::kLookMs && holes.empty())
           if (auto p = testsupport::uncovered(run.rt.stage(), *run.world().layers().bgLayer))
             holes = "at " + std::to_string(run.rt.now()) + " ms, stage point " + std::to_string(p->x) + ", " +
-                    std::to_string(p->y) + (run.s().nowPot ? " near " + run.s().nowPot->name() : "");
+                    std::to_string(p->y) + (run.world().state().nowPot ? " near " + run.world().state().nowPot->name() : "");
       });
   if (!ended)
     for (std::size_t i = run.trace.size() > 60 ? run.trace.size() - 60 : 0; i < run.trace.size(); ++i)
       std::cerr << run.trace[i] << "\n";
-  ASSERT_TRUE(ended) << "stuck at " << (run.s().nowPot ? run.s().nowPot->name() : "?") << " after " << child.drags()
+  ASSERT_TRUE(ended) << "stuck at " << (run.world().state().nowPot ? run.world().state().nowPot->name() : "?") << " after " << child.drags()
                      << " drags";
   EXPECT_EQ(reached, (Strings{"e_haibao", "e_mofa", "e_car", "e_keng1", "e_keng3", "e_keng2", "e_ad", "e_bear",
                               "e_door", "e_mushroom", "e_qiqiu", "e_wu"}));
