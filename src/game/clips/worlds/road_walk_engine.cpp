@@ -4,9 +4,9 @@
 #include <cmath>
 #include <iterator>
 
-#include "game/clips/flow/game_root.h"
 #include "game/clips/worlds/event_dispatch.h"
 #include "game/clips/worlds/follow_camera.h"
+#include "game/core/clip_self.h"
 #include "runtime/core/error.h"
 #include "runtime/core/runtime.h"
 #include "runtime/time/timers.h"
@@ -25,7 +25,7 @@ void RoadWalkEngine::constructed() {
 }
 
 std::shared_ptr<RoadWalkEngine> RoadWalkEngine::self() {
-  return std::static_pointer_cast<RoadWalkEngine>(shared_from_this());
+  return selfOf(this);
 }
 
 rt::Tweens& RoadWalkEngine::tweens() const { return runtime()->get<rt::Tweens>(); }
@@ -56,20 +56,14 @@ void RoadWalkEngine::putRabbitOnFirstPot() {
   layers_.rabbit->setPosition(p.x, p.y);
 }
 
-std::shared_ptr<GameRoot> RoadWalkEngine::gameMc() const {
-  for (rt::DisplayObjectContainer* p = parent(); p; p = p->parent())
-    if (dynamic_cast<GameRoot*>(p)) return std::static_pointer_cast<GameRoot>(p->shared_from_this());
-  return nullptr;
-}
-
 rt::DisplayObjectPtr RoadWalkEngine::backButton() const {
-  auto root = gameMc();
-  return root ? root->getChildByName("btback") : nullptr;
+  WorldHost* root = gameMc();
+  return root ? root->worldBackButton() : nullptr;
 }
 
 double RoadWalkEngine::rootScale() const {
-  auto root = gameMc();
-  const double s = root ? root->scaleX() : 1;
+  const WorldHost* root = gameMc();
+  const double s = root ? root->worldScale() : 1;
   // A degenerate scale would turn every conversion into infinities.
   return std::isfinite(s) && s > 0 ? s : 1;
 }
@@ -149,6 +143,7 @@ void RoadWalkEngine::continueGame() {
 }
 
 void RoadWalkEngine::stopWork() {
+  cancelWalkOn();
   if (params_.stopWorkStopsClips) stopAll();
   unlistenScene();
   stopWalkTimer();
@@ -233,7 +228,7 @@ void RoadWalkEngine::arrive() {
   const rt::DisplayObjectPtr reached = state_.nextPot;
   state_.nowPot = reached;
   const std::string name = reached->name();
-  if (name == kZoomOutPoint) setCamera(kZoomOutScale);
+  runPointAction(name, PointAction::When::BeforeEvent);
   rt::MovieClip& rabbit = *layers_.rabbit;
   rabbit.setRotation(reached->rotation());
   const rt::Point at = potPosition(*reached);
