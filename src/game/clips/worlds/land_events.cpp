@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/clips/worlds/cue_events.h"
+#include "game/core/one_shot_wait.h"
 #include "game/clips/worlds/end_picture.h"
 #include "game/clips/worlds/event_dispatch.h"
 #include "game/clips/worlds/land_world.h"
@@ -236,12 +237,9 @@ void LandWorld::afterPart(const std::string& part, std::function<void()> fn) {
     fn();
     return;
   }
-  const rt::ListenerKey key = rt::ListenerKey::of(this, &LandWorld::afterPart);
-  std::weak_ptr<LandWorld> weak = self();
-  anim->addEventListener(cue_event::kOver, key, [weak, key, fn = std::move(fn)](rt::Event& e) {
-    const auto run = fn;
-    if (e.currentTarget) e.currentTarget->removeEventListener(cue_event::kOver, key);
-    if (auto world = weak.lock(); world && !world->stopped_) run();
+  waitFor(*anim, cue_event::kOver, owner(), [this, fn = std::move(fn)] {
+    // A world that has been left hears no more.
+    if (!stopped_) fn();
   });
 }
 

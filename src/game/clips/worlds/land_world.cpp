@@ -4,10 +4,10 @@
 #include <cmath>
 #include <iterator>
 
-#include "game/clips/flow/game_root.h"
 #include "game/clips/worlds/cue_events.h"
 #include "game/clips/worlds/end_picture.h"
 #include "game/clips/worlds/follow_camera.h"
+#include "game/clips/worlds/world_host.h"
 #include "game/cui/control/sound_play_control.h"
 #include "runtime/core/error.h"
 #include "runtime/core/runtime.h"
@@ -46,17 +46,9 @@ std::shared_ptr<LandWorld> LandWorld::self() { return std::static_pointer_cast<L
 
 rt::Tweens& LandWorld::tweens() const { return runtime()->get<rt::Tweens>(); }
 
-double LandWorld::rootScale() const {
-  auto root = GameRoot::above(*this);
-  const double s = root ? root->scaleX() : 1;
-  // A degenerate scale would turn every conversion into infinities.
-  return std::isfinite(s) && s > 0 ? s : 1;
-}
+double LandWorld::rootScale() const { return WorldHost::scaleAbove(*this); }
 
-rt::DisplayObjectPtr LandWorld::backButton() const {
-  auto root = GameRoot::above(*this);
-  return root ? root->getChildByName("btback") : nullptr;
-}
+rt::DisplayObjectPtr LandWorld::backButton() const { return WorldHost::backButtonAbove(*this); }
 
 void LandWorld::later(double ms, std::function<void()> fn) {
   auto& timers = runtime()->get<rt::Timers>();

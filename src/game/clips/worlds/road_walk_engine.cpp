@@ -56,17 +56,9 @@ void RoadWalkEngine::putRabbitOnFirstPot() {
   layers_.rabbit->setPosition(p.x, p.y);
 }
 
-rt::DisplayObjectPtr RoadWalkEngine::backButton() const {
-  WorldHost* root = gameMc();
-  return root ? root->worldBackButton() : nullptr;
-}
+rt::DisplayObjectPtr RoadWalkEngine::backButton() const { return WorldHost::backButtonAbove(*this); }
 
-double RoadWalkEngine::rootScale() const {
-  const WorldHost* root = gameMc();
-  const double s = root ? root->worldScale() : 1;
-  // A degenerate scale would turn every conversion into infinities.
-  return std::isfinite(s) && s > 0 ? s : 1;
-}
+double RoadWalkEngine::rootScale() const { return WorldHost::scaleAbove(*this); }
 
 void RoadWalkEngine::showBackButton() {
   if (auto bt = backButton()) bt->setVisible(true);
