@@ -19,18 +19,6 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-Strings analytics(const LandRun& run) {
-  Strings out;
-  for (const std::string& l : testsupport::traced(run.trace, {"analytics"}))
-    out.push_back(l.substr(10, l.rfind(" @") - 10));
-  return out;
-}
-
-int count(const LandRun& run, const std::string& text) {
-  return static_cast<int>(std::count_if(run.trace.begin(), run.trace.end(),
-                                        [&](const std::string& l) { return l.find(text) != std::string::npos; }));
-}
-
 TEST(LandWholeRun, AChildPlaysFromTheWorldMenuThroughEveryEventToTheEndPictureAndBackToTheMenu) {
   // The game's own analytics module, writing into a state folder of the test's.
   testsupport::TempDir state{"shapewalk-state"};
@@ -55,13 +43,14 @@ TEST(LandWholeRun, AChildPlaysFromTheWorldMenuThroughEveryEventToTheEndPictureAn
         if (run.rt.now() % 500 < testsupport::ChildPlayer::kLookMs && holes.empty())
           if (auto p = testsupport::uncovered(run.rt.stage(), *run.world().layers().bgLayer))
             holes = "at " + std::to_string(run.rt.now()) + " ms, stage point " + std::to_string(p->x) + ", " +
-                    std::to_string(p->y) + (run.world().state().nowPot ? " near " + run.world().state().nowPot->name() : "");
+                    std::to_string(p->y) +
+                    (run.world().state().nowPot ? " near " + run.world().state().nowPot->name() : "");
       });
   if (!ended)
     for (std::size_t i = run.trace.size() > 60 ? run.trace.size() - 60 : 0; i < run.trace.size(); ++i)
       std::cerr << run.trace[i] << "\n";
-  ASSERT_TRUE(ended) << "stuck at " << (run.world().state().nowPot ? run.world().state().nowPot->name() : "?") << " after " << child.drags()
-                     << " drags";
+  ASSERT_TRUE(ended) << "stuck at " << (run.world().state().nowPot ? run.world().state().nowPot->name() : "?")
+                     << " after " << child.drags() << " drags";
   EXPECT_EQ(reached, (Strings{"e_haibao", "e_mofa", "e_car", "e_keng1", "e_keng3", "e_keng2", "e_ad", "e_bear",
                               "e_door", "e_mushroom", "e_qiqiu", "e_wu"}));
   // The land asks for an interstitial at the ends of three of its events.
@@ -70,14 +59,15 @@ TEST(LandWholeRun, AChildPlaysFromTheWorldMenuThroughEveryEventToTheEndPictureAn
   for (const std::string& l : testsupport::traced(run.trace, {"log"}))
     if (!l.starts_with("log module analytics loaded") && !l.starts_with(interstitial)) complaints.push_back(l);
   EXPECT_EQ(complaints, Strings{}) << "the development log";
-  EXPECT_EQ(count(run, interstitial), 3);
+  EXPECT_EQ(testsupport::countLines(run.trace, interstitial), 3);
   EXPECT_EQ(holes, "") << "a stretch of the screen without background";
   EXPECT_EQ(child.missedPresses(), Strings{}) << "pieces that a press could not reach";
   EXPECT_EQ(child.outOfView(), Strings{}) << "pieces and places partly off the screen";
-  EXPECT_EQ(analytics(run), (Strings{"完成海报", "完成魔法帽", "完成拼小车", "陆地上坡1", "陆地上坡3", "陆地上坡2",
-                                     "完成指路牌", "完成熊", "完成开石门", "完成蘑菇", "完成拼气球", "陆地舞台"}));
+  EXPECT_EQ(testsupport::analyticsNames(run.trace),
+            (Strings{"完成海报", "完成魔法帽", "完成拼小车", "陆地上坡1", "陆地上坡3", "陆地上坡2", "完成指路牌",
+                     "完成熊", "完成开石门", "完成蘑菇", "完成拼气球", "陆地舞台"}));
   // Every drag was a right drop: the chime, then the colour and the shape.
-  EXPECT_EQ(count(run, " sound play games done1 "), child.drags());
+  EXPECT_EQ(testsupport::countLines(run.trace, " sound play games done1 "), child.drags());
 
   // Each of the eight shape buttons says its shape once the picture has dropped in.
   run.rt.advanceBy(1100);
@@ -96,7 +86,7 @@ TEST(LandWholeRun, AChildPlaysFromTheWorldMenuThroughEveryEventToTheEndPictureAn
   run.tap(*con->getChildByName("btc"));
   EXPECT_FALSE(run.world().walking());
   const std::size_t mark = run.trace.size();
-  EXPECT_EQ(count(run, interstitial), 4) << "and one when the end picture is left";
+  EXPECT_EQ(testsupport::countLines(run.trace, interstitial), 4) << "and one when the end picture is left";
   ASSERT_TRUE(run.runUntil([&] { return run.root->currentLabel() == "select"; }, 3000));
   EXPECT_GE(run.timeOf(" sound play bg bgm1 ", mark), 0);
 }

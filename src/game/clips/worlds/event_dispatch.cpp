@@ -65,12 +65,11 @@ void enableBackButton(const rt::DisplayObjectPtr& bt) {
 
 void RoadWalkEngine::findEvent(const std::string& potName) {
   const std::string key = eventKey(potName);
-  auto it = std::find_if(lists_.events.begin(), lists_.events.end(),
-                         [&](const rt::DisplayObjectPtr& e) { return e->name() == key; });
-  if (it == lists_.events.end()) return;
-  auto clip = std::dynamic_pointer_cast<EventClip>(*it);
+  const rt::DisplayObjectPtr found = registeredEvent(lists_, key);
+  if (!found) return;
+  auto clip = std::dynamic_pointer_cast<EventClip>(found);
   if (!clip) {
-    runtime()->log(key + " is no event clip (" + (*it)->className() + ")");
+    runtime()->log(key + " is no event clip (" + found->className() + ")");
     return;
   }
   disableBackButton(backButton());

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "game/clips/worlds/cue_events.h"
-#include "game/core/one_shot_wait.h"
 #include "game/clips/worlds/end_picture.h"
 #include "game/clips/worlds/event_dispatch.h"
 #include "game/clips/worlds/land_world.h"
+#include "game/core/one_shot_wait.h"
 #include "game/cui/control/sound_play_control.h"
 #include "runtime/core/runtime.h"
 
@@ -35,14 +35,14 @@ const std::set<std::string, std::less<>> kGrowing{"e_mofa", "e_keng3", "e_ad", "
 // What the land does when an event has ended: the first three by their
 // order, whatever their names, then by name, else the default.
 struct LandReaction {
-  int count = 0;               // matches the n-th finished event; 0 for none
-  std::string_view event{};    // matches by name; empty for none
+  int count = 0;             // matches the n-th finished event; 0 for none
+  std::string_view event{};  // matches by name; empty for none
   std::optional<double> zoom{};
-  std::string_view walk{};     // new walking label; empty keeps it
-  std::string_view hold{};     // new standing label; empty keeps it
-  std::string_view show{};     // shown now; empty keeps the pose
-  int showFrame = 0;           // shown now by number (frame 3's happy jump)
-  double hop = 0;              // the rabbit's x grows by this (scene units)
+  std::string_view walk{};  // new walking label; empty keeps it
+  std::string_view hold{};  // new standing label; empty keeps it
+  std::string_view show{};  // shown now; empty keeps the pose
+  int showFrame = 0;        // shown now by number (frame 3's happy jump)
+  double hop = 0;           // the rabbit's x grows by this (scene units)
   // The rabbit's part whose "over" the world waits for; empty waits for nothing.
   std::string_view part{};
   // After the wait (or the part's "over"): -1 never walks on, 0 at once.
@@ -96,12 +96,11 @@ const LandReaction& reactionFor(int doneCount, std::string_view event) {
 
 void LandWorld::findEvent(const std::string& potName) {
   const std::string key = eventKey(potName);
-  auto it = std::find_if(lists_.events.begin(), lists_.events.end(),
-                         [&](const rt::DisplayObjectPtr& e) { return e->name() == key; });
-  if (it == lists_.events.end()) return;
-  auto clip = std::dynamic_pointer_cast<EventClip>(*it);
+  const rt::DisplayObjectPtr found = registeredEvent(lists_, key);
+  if (!found) return;
+  auto clip = std::dynamic_pointer_cast<EventClip>(found);
   if (!clip) {
-    runtime()->log(key + " is no event clip (" + (*it)->className() + ")");
+    runtime()->log(key + " is no event clip (" + found->className() + ")");
     return;
   }
   disableBackButton(backButton());

@@ -112,7 +112,8 @@ void LandWorld::startWalk() {
   aimFrom(potPosition(*state_.nowPot));
   state_.ttime = runtime()->now();
   if (walkTimer_ != 0) runtime()->get<rt::Timers>().clear(walkTimer_);
-  walkTimer_ = runtime()->get<rt::Timers>().setInterval(kTickMs, [this] { ontick(); }, owner());
+  walkTimer_ = runtime()->get<rt::Timers>().setInterval(
+      kTickMs, [this] { ontick(); }, owner());
   addnewScene();
 }
 
@@ -150,17 +151,7 @@ void LandWorld::stopWork() {
 
 // --- the tick -------------------------------------------------------------
 
-rt::Point LandWorld::potPosition(const rt::DisplayObject& pot) const {
-  // Road points live in roadLayer, the rabbit in the scene; the layers share
-  // the scene's origin, but the editor may have moved one.
-  return layers_.roadLayer->localMatrix().apply({pot.x(), pot.y()});
-}
-
-rt::DisplayObjectPtr LandWorld::potAfter(const rt::DisplayObjectPtr& pot) const {
-  auto it = std::find(lists_.pots.begin(), lists_.pots.end(), pot);
-  if (it == lists_.pots.end() || std::next(it) == lists_.pots.end()) return nullptr;
-  return *std::next(it);
-}
+rt::Point LandWorld::potPosition(const rt::DisplayObject& pot) const { return game::potPosition(layers_, pot); }
 
 void LandWorld::ontick() {
   if (state_.ispause) return;
@@ -196,7 +187,8 @@ void LandWorld::ontick() {
     for (const Stuff& s : lists_.stuffs) s.object->setX(s.object->x() - state_.vx * dt);
   cull(lists_, *this, state_.minx);
 
-  if (state_.nextPot) rabbit.setRotation(rabbit.rotation() + (state_.nextPot->rotation() - rabbit.rotation()) * kTurnShare);
+  if (state_.nextPot)
+    rabbit.setRotation(rabbit.rotation() + (state_.nextPot->rotation() - rabbit.rotation()) * kTurnShare);
   if (arrived()) arrive();
 }
 
@@ -228,14 +220,8 @@ bool LandWorld::lockWalks() const {
 }
 
 void LandWorld::zoomTick() {
-  rt::DisplayObjectContainer& scene = *layers_.scene;
-  const rt::Point anchor{state_.stageWidth / 2, state_.stageHeight};
-  const rt::Point before = scene.globalToLocal(anchor);
-  const ZoomStep z = zoomStep(scene.scaleX(), state_.cameraSpeed, state_.cameraDesScale);
-  scene.setScale(z.scale);
-  state_.cameraSpeed = z.speed;
-  const rt::Point after = scene.globalToLocal(anchor);
-  scene.setPosition(scene.x() + (after.x - before.x) * z.scale, scene.y() + (after.y - before.y) * z.scale);
+  state_.cameraSpeed = zoomSceneAbout(*layers_.scene, {state_.stageWidth / 2, state_.stageHeight}, state_.cameraSpeed,
+                                      state_.cameraDesScale);
 }
 
 bool LandWorld::arrived() const {
@@ -254,7 +240,7 @@ void LandWorld::arrive() {
   state_.nowPot = reached;
   layers_.rabbit->setRotation(reached->rotation());
   findEvent(reached->name());
-  state_.nextPot = potAfter(reached);
+  state_.nextPot = game::potAfter(lists_.pots, reached);
   if (!state_.nextPot) {
     toEnd();
     return;

@@ -126,7 +126,6 @@ class LandWorld : public RoadWorld {
   void arrive();
   void aimFrom(rt::Point from);
   rt::Point potPosition(const rt::DisplayObject& pot) const;
-  rt::DisplayObjectPtr potAfter(const rt::DisplayObjectPtr& pot) const;
   void showRabbit(const std::string& label);
   void keepCycleHold();
 

@@ -69,6 +69,16 @@ void emptyPiece(rt::DisplayObjectContainer& piece, const SceneLayers& layers, Sc
 // lies left of minx, from its layer and from the lists. Returns how many went.
 std::size_t cull(SceneLists& lists, const rt::DisplayObject& world, double minx);
 
+// A road point's position in the scene's units: road points live in
+// roadLayer, the rabbit in the scene; the layers share the scene's origin,
+// but the editor may have moved one.
+[[nodiscard]] rt::Point potPosition(const SceneLayers& layers, const rt::DisplayObject& pot);
+// The road point after pot in pots; null at the end or for a point not there.
+[[nodiscard]] rt::DisplayObjectPtr potAfter(const std::vector<rt::DisplayObjectPtr>& pots,
+                                            const rt::DisplayObjectPtr& pot);
+// The first registered event clip of that instance name, or null.
+[[nodiscard]] rt::DisplayObjectPtr registeredEvent(const SceneLists& lists, const std::string& name);
+
 // A moved child whose instance name begins with "e" is an event clip.
 [[nodiscard]] inline bool namesEvent(const std::string& name) { return !name.empty() && name.front() == 'e'; }
 
