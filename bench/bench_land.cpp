@@ -50,7 +50,7 @@ void BM_LandWalkTickAllPieces(benchmark::State& state) {
   game::bindGameClasses(rt.library());
   rt.library().bind<BenchLand>("BenchLandWorld");
   rt::loadLibraryFolder(rt.library(), SHAPEWALK_SOURCE_DIR "/assets/library");
-  rt::loadLibrarySources(rt.library(), {{R"({"symbols": {"BenchLandWorld": {"children": [
+  rt::loadLibrarySources(rt.library(), {{R"({"symbols": {"BenchLandWorld": {"tables": {"sceneYs": [[195], [43], [924.4], [993], [997], [80], [80]]}, "children": [
       {"name": "scene", "symbol": "LandScene"},
       {"name": "picMc", "symbol": "LandEndPicture", "x": 960, "y": 540, "visible": false}]}}})",
                                          "bench land"}});

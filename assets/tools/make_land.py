@@ -12,8 +12,8 @@ The world is laid out here in scene coordinates, with the road as it lies
 before anything has scrolled. The land appends each piece at the right end of
 the backgrounds, and a piece's background then moves 10 units to the left;
 so piece n starts where the background before it ends, less those 10 units,
-and its y is the world's table (SCENE_YS, which must match kSceneYs in
-src/game/clips/worlds/land_world.h). Each piece's children are written
+and its y is entry n - 2 of SCENE_YS, which the world clip carries as its
+table "sceneYs" for the game to read. Each piece's children are written
 relative to that place.
 
 Backgrounds overlap, and the earlier piece's lies on top; each one draws the
@@ -28,14 +28,11 @@ Run from anywhere: python3 assets/tools/make_land.py
 """
 
 import math
-import os
 import random
 
-from library_json import write_symbols
-from make_ocean import (circle, clip_polygon, clip_symbol, drawn, ellipse, lerp, placed, polygon, polyline, ramp,
-                        rect, stroke)
-
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "library")
+from drawing import circle, drawn, ellipse, line, placed, polygon, ramp, rect, stroke
+from library_json import library_path, write_symbols
+from road_world import clip_polygon, clip_symbol, lerp, local
 
 SCENE_YS = [195, 43, 924.4, 993, 997, 80, 80]
 OVERLAP = 10
@@ -207,9 +204,9 @@ def clouds(rect_, rng):
     return items
 
 
-def band_polys(line, depth_top, depth_bottom):
-    top = [(x, y + depth_top) for x, y in line]
-    bottom = [(x, y + depth_bottom) for x, y in reversed(line)]
+def band_polys(surface, depth_top, depth_bottom):
+    top = [(x, y + depth_top) for x, y in surface]
+    bottom = [(x, y + depth_bottom) for x, y in reversed(surface)]
     return top + bottom
 
 
@@ -217,7 +214,7 @@ def terrain(rect_):
     """Far hills, near hills, the meadow under the road, the road's edge."""
     x0, y0, x1, y1 = rect_
     items = []
-    line = [p for p in sampled(GROUND) if x0 - 400 <= p[0] <= x1 + 400]
+    surface = [p for p in sampled(GROUND) if x0 - 400 <= p[0] <= x1 + 400]
     for shade, height, amp, seed in (("#b7dcc0", 520, 260, 3), ("#9ccf8e", 300, 170, 7)):
         pts = hills(height, amp, (int(x0), int(x1)), seed)
         poly = clip_polygon(pts + [(pts[-1][0], BOTTOM), (pts[0][0], BOTTOM)], rect_)
@@ -225,18 +222,18 @@ def terrain(rect_):
             items.append(polygon(poly, shade))
     # The meadow, in bands that darken with depth below the road.
     for d0, d1 in ((0, 60), (60, 500), (500, 1400), (1400, 4000)):
-        poly = clip_polygon(band_polys(line, d0, d1 + SEAM), rect_)
+        poly = clip_polygon(band_polys(surface, d0, d1 + SEAM), rect_)
         if len(poly) >= 3:
             colour = MEADOW if d0 == 0 else ramp(SOIL, d1)
             items.append(polygon(poly, colour))
     # The road: a sandy path along the top of the meadow.
-    path = clip_polygon(band_polys(line, 4, 46), rect_)
+    path = clip_polygon(band_polys(surface, 4, 46), rect_)
     if len(path) >= 3:
         items.append(polygon(path, ROAD))
     # Kept off the rectangle's edges, so the stroke leaves the bounds alone.
-    edge = [p for p in line if x0 + 6 <= p[0] <= x1 - 6]
+    edge = [p for p in surface if x0 + 6 <= p[0] <= x1 - 6]
     if len(edge) > 1:
-        items.append(polyline(edge, MEADOW_EDGE, 8))
+        items.append(line(edge, MEADOW_EDGE, 8))
     return items
 
 
@@ -287,31 +284,7 @@ def background_symbol(n):
         ox, oy = 0, 0
     else:
         ox, oy = ORIGINS[n][0] - OVERLAP, ORIGINS[n][1]
-    return clip_symbol([drawn(shift(items, -ox, -oy))])
-
-
-def shift(items, dx, dy):
-    out = []
-    for it in items:
-        it = dict(it)
-        for key in ("polygon", "line"):
-            if key in it:
-                it[key] = [[round(x + dx, 2), round(y + dy, 2)] for x, y in it[key]]
-        if "rect" in it:
-            x, y, w, h = it["rect"]
-            it["rect"] = [round(x + dx, 2), round(y + dy, 2), w, h]
-        if "ellipse" in it:
-            x, y, w, h = it["ellipse"]
-            it["ellipse"] = [round(x + dx, 2), round(y + dy, 2), w, h]
-        if "circle" in it:
-            cx, cy, r = it["circle"]
-            it["circle"] = [round(cx + dx, 2), round(cy + dy, 2), r]
-        if "star" in it:
-            s = list(it["star"])
-            s[0], s[1] = round(s[0] + dx, 2), round(s[1] + dy, 2)
-            it["star"] = s
-        out.append(it)
-    return out
+    return clip_symbol([drawn(local(items, ox, oy))])
 
 
 # ------------------------------------------------------------------ scenery
@@ -338,7 +311,7 @@ def scenery_symbols():
                                          rect(-260, -60, 520, 20, "#d7b27a", stroke("#8d6e3b", 3))]
                                         + [rect(x - 14, -150, 28, 150, "#e0bf8a", stroke("#8d6e3b", 3))
                                            for x in (-240, -80, 80, 240)])])
-    s["LandFlowers"] = clip_symbol([drawn([polyline([(x, 0), (x, -70)], "#4c9a2a", 6) for x in (-50, 0, 50)]
+    s["LandFlowers"] = clip_symbol([drawn([line([(x, 0), (x, -70)], "#4c9a2a", 6) for x in (-50, 0, 50)]
                                           + [circle(x, -80, 22, c, stroke("#ffffff", 3))
                                              for x, c in ((-50, "#f06292"), (0, "#ffd54f"), (50, "#ba68c8"))])])
     s["LandSignpost"] = clip_symbol([drawn([rect(-12, -220, 24, 222, "#8d6e63"),
@@ -354,7 +327,7 @@ def scenery_symbols():
         placed("LandBird", 0, -520, tween=True, keys=[{"frame": 12, "y": -600, "tween": True},
                                                        {"frame": 24, "y": -520}]),
     ], frames=24)
-    s["LandBird"] = clip_symbol([drawn([polyline([(-40, 0), (-16, -18), (0, 0), (16, -18), (40, 0)],
+    s["LandBird"] = clip_symbol([drawn([line([(-40, 0), (-16, -18), (0, 0), (16, -18), (40, 0)],
                                                  "#37474f", 6)])])
     s["LandShakingTree"] = clip_symbol([drawn(trunk), placed("LandTreeCrown", name="mov")])
     return s
@@ -426,7 +399,7 @@ def end_picture_symbols():
 
 # ---------------------------------------------------------------- the pieces
 
-def local(n, x, y):
+def piece_local(n, x, y):
     ox, oy = ORIGINS[n]
     return x - ox, y - oy
 
@@ -435,17 +408,17 @@ def piece_symbols():
     s = {}
     rot = road_rotations()
     for n in range(2, 9):
-        road = [placed("LandRoadPoint", *local(n, x, y), name=name, rotation=rot[name] or None)
+        road = [placed("LandRoadPoint", *piece_local(n, x, y), name=name, rotation=rot[name] or None)
                 for p, name, x, y in ROUTE if p == n]
         layers = {"back": [], "front": []}
         for p, layer, symbol, x, scale in SCENERY:
             if p == n:
-                layers[layer].append(placed(symbol, *local(n, x, ground_y(x) + 6), scale=scale if scale != 1 else None,
+                layers[layer].append(placed(symbol, *piece_local(n, x, ground_y(x) + 6), scale=scale if scale != 1 else None,
                                             name="treeMc" if symbol == "LandShakingTree" else None,
                                             mouseEnabled=False))
         for p, layer, name, cls, x, y in CLIPS:
             if p == n:
-                layers[layer].append(placed(cls, *local(n, x, y), name=name))
+                layers[layer].append(placed(cls, *piece_local(n, x, y), name=name))
         s["SCENE%d_bg" % n] = background_symbol(n)
         s["SCENE%d_road" % n] = clip_symbol(road)
         s["SCENE%d_back" % n] = clip_symbol(layers["back"])
@@ -465,10 +438,11 @@ def world_symbols():
             for p, name, x, y in ROUTE if p == 1]
     start = ROUTE[0]
     return {
+        # The y of pieces "SCENE2".."SCENE8", which the world reads.
         "LandWorld": clip_symbol([
             placed("LandScene", name="scene"),
             placed("LandEndPicture", 960, 540, name="picMc", visible=False),
-        ]),
+        ], tables={"sceneYs": [[y] for y in SCENE_YS]}),
         "LandScene": clip_symbol([
             placed("LandWorldBackgrounds", name="bgLayer"),
             placed("LandWorldRoad", name="roadLayer"),
@@ -487,11 +461,11 @@ def main():
     pieces = piece_symbols()
     bgs = {k: v for k, v in list(world.items()) + list(pieces.items()) if k.endswith("_bg")}
     rest = {k: v for k, v in list(world.items()) + list(pieces.items()) if not k.endswith("_bg")}
-    write_symbols(os.path.join(OUT, "land_world.json"), rest)
-    write_symbols(os.path.join(OUT, "land_world_bg.json"), bgs)
+    write_symbols(library_path("land_world.json"), rest)
+    write_symbols(library_path("land_world_bg.json"), bgs)
     art = scenery_symbols()
     art.update(end_picture_symbols())
-    write_symbols(os.path.join(OUT, "land_world_art.json"), art)
+    write_symbols(library_path("land_world_art.json"), art)
 
 
 if __name__ == "__main__":

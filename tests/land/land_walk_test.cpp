@@ -133,7 +133,7 @@ TEST_F(LandWalk, PiecesTwoToEightJoinOnTheRightOverlappingByTenAndAnEighthCallAd
     world->addnewScene();
     const auto bg = world->layers().bgLayer->getChildAt(0);
     EXPECT_NEAR(bg->getBounds(scene()).left(), right - 10, 1e-9) << "LT" << n;
-    EXPECT_NEAR(scene().getChildAt(scene().numChildren() - 1)->y(), game::LandWorld::kSceneYs[n - 2], 1e-9);
+    EXPECT_NEAR(scene().getChildAt(scene().numChildren() - 1)->y(), s().sceneYs[n - 2], 1e-9);
   }
   EXPECT_EQ(pieces(), 7);
   world->addnewScene();

@@ -28,6 +28,7 @@ TEST(LandWholeRun, AChildPlaysFromTheWorldMenuThroughEveryEventToTheEndPictureAn
   run.rt.get<rt::Modules>().setDirectory(SHAPEWALK_BINARY_DIR "/src/app");
   ASSERT_TRUE(enterFromMenu(run));
   ASSERT_EQ(run.world().className(), "LandWorld");
+  EXPECT_EQ(run.world().state().sceneYs, (std::vector<double>{195, 43, 924.4, 993, 997, 80, 80}));
 
   // The child plays every event as it comes; all along, the backgrounds must
   // cover the screen wherever the walk, the zooms and the events take the camera.

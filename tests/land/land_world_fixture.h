@@ -37,7 +37,8 @@ class FixtureEvent : public game::EventClip {
 };
 
 inline const char* const kLandFixture = R"({"symbols": {
-  "LTWorld": {"children": [{"name": "scene", "symbol": "LTScene"}]},
+  "LTWorld": {"tables": {"sceneYs": [[195], [43], [924.4], [993], [997], [80], [80]]},
+              "children": [{"name": "scene", "symbol": "LTScene"}]},
   "LTScene": {"children": [
     {"name": "bgLayer", "symbol": "LTBgLayer"},
     {"name": "roadLayer", "symbol": "LTRoad"},

@@ -40,6 +40,9 @@ LandWorld::LandWorld(std::string piecePrefix) : piecePrefix_(std::move(piecePref
 void LandWorld::constructed() {
   RoadWorld::constructed();
   layers_ = SceneLayers::of(*this);
+  // The table comes with the world's assets, which the clip reaches only now.
+  for (const std::vector<double>& row : runtime()->library().table(className(), "sceneYs", 1))
+    state_.sceneYs.push_back(row[0]);
 }
 
 std::shared_ptr<LandWorld> LandWorld::self() { return std::static_pointer_cast<LandWorld>(shared_from_this()); }
@@ -119,12 +122,13 @@ void LandWorld::startWalk() {
 
 void LandWorld::addnewScene() {
   ++state_.sceneID;
-  if (state_.sceneID > kLastPiece) return;
+  const auto entry = static_cast<std::size_t>(state_.sceneID - 2);
+  if (state_.sceneID > kLastPiece || entry >= state_.sceneYs.size()) return;
   auto piece = runtime()->library().create(piecePrefix_ + std::to_string(state_.sceneID));
   // On the right end of the backgrounds as they have scrolled so far.
   const double right = layers_.bgLayer->getBounds(*layers_.scene).right();
   layers_.scene->addChild(piece);
-  piece->setPosition(right, kSceneYs[static_cast<std::size_t>(state_.sceneID - 2)]);
+  piece->setPosition(right, state_.sceneYs[entry]);
   emptyPiece(*piece, layers_, lists_,
              {.backgroundOverlap = kBackgroundOverlap, .cullBackground = true, .frontFirst = true});
 }

@@ -11,7 +11,6 @@
 // is called off by stopWork, so nothing acts on a world that has been left.
 #pragma once
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -49,6 +48,7 @@ struct LandWalkState {
   bool sceneLock = false;
   double minx = 0;  // world-clip x of the stage's left edge
   int sceneID = 1;  // the last piece added
+  std::vector<double> sceneYs;  // the y of pieces 2..8, scene units
   double shakeY = 0;
 
   std::string walkStr = "walk";
@@ -65,12 +65,11 @@ class LandWorld : public RoadWorld {
  public:
   static constexpr int kEndButtons = 8;
   static constexpr int kLastPiece = 8;
-  // The y of pieces "SCENE2".."SCENE8", in scene units.
-  static constexpr std::array<double, 7> kSceneYs{195, 43, 924.4, 993, 997, 80, 80};
   // Each piece's background overlaps the one before by this much.
   static constexpr double kBackgroundOverlap = 10;
 
-  // Pieces are the library's classes piecePrefix + 2..8.
+  // Pieces are the library's classes piecePrefix + 2..8; their y come from
+  // the world symbol's table "sceneYs", one row a piece.
   explicit LandWorld(std::string piecePrefix = "SCENE");
   void constructed() override;
 
