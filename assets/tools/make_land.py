@@ -32,7 +32,7 @@ import random
 
 from drawing import circle, drawn, ellipse, line, placed, polygon, ramp, rect, stroke
 from library_json import library_path, write_symbols
-from road_world import clip_polygon, clip_symbol, lerp, local
+from road_world import clip_polygon, clip_symbol, floor_y, local, sampled
 
 SCENE_YS = [195, 43, 924.4, 993, 997, 80, 80]
 OVERLAP = 10
@@ -137,19 +137,7 @@ GROUND = ground_line()
 
 
 def ground_y(x):
-    for (x0, y0), (x1, y1) in zip(GROUND, GROUND[1:]):
-        if x0 <= x <= x1:
-            return lerp(y0, y1, (x - x0) / (x1 - x0)) if x1 != x0 else y0
-    return GROUND[-1][1]
-
-
-def sampled(points, step=120):
-    out = [points[0]]
-    for (x0, y0), (x1, y1) in zip(points, points[1:]):
-        n = max(1, int(abs(x1 - x0) // step))
-        for i in range(1, n + 1):
-            out.append((lerp(x0, x1, i / n), lerp(y0, y1, i / n)))
-    return out
+    return floor_y(GROUND, x)
 
 
 SKY = [(TOP, "#5fb4ee"), (-1200, "#86c9f4"), (0, "#b6e2fb"), (800, "#e3f5ff")]
@@ -214,7 +202,7 @@ def terrain(rect_):
     """Far hills, near hills, the meadow under the road, the road's edge."""
     x0, y0, x1, y1 = rect_
     items = []
-    surface = [p for p in sampled(GROUND) if x0 - 400 <= p[0] <= x1 + 400]
+    surface = [p for p in sampled(GROUND, 120) if x0 - 400 <= p[0] <= x1 + 400]
     for shade, height, amp, seed in (("#b7dcc0", 520, 260, 3), ("#9ccf8e", 300, 170, 7)):
         pts = hills(height, amp, (int(x0), int(x1)), seed)
         poly = clip_polygon(pts + [(pts[-1][0], BOTTOM), (pts[0][0], BOTTOM)], rect_)
