@@ -9,7 +9,9 @@
 #include "game/clips/worlds/end_picture.h"
 #include "land_run.h"
 #include "runtime/platform/modules.h"
+#include "runtime/time/tweens.h"
 #include "support/env_override.h"
+#include "support/readable_event.h"
 #include "support/screen_cover.h"
 #include "support/temp_dir.h"
 #include "support/trace_lines.h"
@@ -33,12 +35,19 @@ TEST(LandWholeRun, AChildPlaysFromTheWorldMenuThroughEveryEventToTheEndPictureAn
   // The child plays every event as it comes; all along, the backgrounds must
   // cover the screen wherever the walk, the zooms and the events take the camera.
   testsupport::ChildPlayer child(run.rt);
+  testsupport::ReadableCheck readable(run.rt, *run.root);
+  readable.attach(child);
   auto picture = run.world().child<game::EndPicture>("picMc");
   std::string holes;
   Strings reached;
   const bool ended = run.playUntil(
       child, [&] { return picture->visible(); }, 900000,
       [&] {
+        const game::LandWalkState& s = run.world().state();
+        // The walk is under way and no camera move (nor the opening pan) runs on the scene.
+        const bool walking = run.world().walking() && !s.onEvent && !s.ended &&
+                             !run.rt.get<rt::Tweens>().isTweening(run.world().layers().scene);
+        readable.lookAtWalk(s.nowPot ? s.nowPot->name() : "", *run.world().layers().rabbit, walking);
         if (auto e = run.eventNow(); e && (reached.empty() || reached.back() != e->name()))
           reached.push_back(e->name());
         if (run.rt.now() % 500 < testsupport::ChildPlayer::kLookMs && holes.empty())
@@ -64,6 +73,36 @@ TEST(LandWholeRun, AChildPlaysFromTheWorldMenuThroughEveryEventToTheEndPictureAn
   EXPECT_EQ(holes, "") << "a stretch of the screen without background";
   EXPECT_EQ(child.missedPresses(), Strings{}) << "pieces that a press could not reach";
   EXPECT_EQ(child.outOfView(), Strings{}) << "pieces and places partly off the screen";
+  // Known, to be mended in the puzzles' art and the land's layout (the
+  // framing of the clips that reach high with hidden parts); the list only shrinks.
+  const Strings known = {
+      "e_mofa: hh1 is a place outside the band every screen shows",
+      "e_mofa: po1 is a small piece",
+      "e_mofa: hd1 is a place outside the band every screen shows",
+      "e_mofa: ho1 is a place outside the band every screen shows",
+      "e_car: h2 is a place outside the band every screen shows",
+      "e_car: h3 looks like h4 but takes other pieces",
+      "walk from r_keng3: rabbit is off the screen",
+      "e_ad: t1 is a piece outside the band every screen shows",
+      "e_ad: t2 is a piece outside the band every screen shows",
+      "e_ad: t3 is a piece outside the band every screen shows",
+      "e_ad: h1 is a small place",
+      "e_mushroom: p12 is a small piece",
+      "e_mushroom: m1 looks like m2 but takes other pieces",
+      "e_mushroom: m1 looks like m3 but takes other pieces",
+      "e_mushroom: m2 looks like m3 but takes other pieces",
+      "e_qiqiu: t1 is a piece outside the band every screen shows",
+      "e_qiqiu: t2 is a piece outside the band every screen shows",
+      "e_qiqiu: t2 is a small piece",
+      "e_qiqiu: t3 is a small piece",
+      "e_qiqiu: t3 is a piece outside the band every screen shows",
+      "e_qiqiu: h1 is a small place",
+      "e_qiqiu: h2 is a small place",
+      "e_qiqiu: h3 is a small place",
+      "e_qiqiu: h2 looks like h3 but takes other pieces",
+      "walk from r_qiqiu: rabbit is off the screen",
+  };
+  EXPECT_EQ(readable.findings(), known) << readable.report();
   EXPECT_EQ(testsupport::analyticsNames(run.trace),
             (Strings{"完成海报", "完成魔法帽", "完成拼小车", "陆地上坡1", "陆地上坡3", "陆地上坡2", "完成指路牌",
                      "完成熊", "完成开石门", "完成蘑菇", "完成拼气球", "陆地舞台"}));

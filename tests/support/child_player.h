@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,22 @@ namespace testsupport {
 struct Drag {
   rt::DisplayObjectPtr piece;
   rt::DisplayObjectPtr target;
+};
+
+// A place a piece is dropped on, and what the child sees of it: the place
+// itself, or for a slot (hidden until filled) the target that holds it.
+struct Place {
+  rt::DisplayObjectPtr at;
+  rt::DisplayObjectPtr face;
+  bool free = false;
+};
+
+// What an event offers now, by the boards' naming rules: its pieces, the
+// places they go and which piece fits which place.
+struct Board {
+  std::vector<rt::DisplayObjectPtr> pieces;
+  std::vector<Place> places;
+  std::function<bool(const rt::DisplayObject& piece, const Place& place)> fits;
 };
 
 class ChildPlayer {
@@ -57,11 +74,15 @@ class ChildPlayer {
       return false;
     }
     if (++still_ < kStillLooks) return false;
+    if (beforeDrag) beforeDrag(event);
     drag(*next);
     still_ = 0;
     lastPiece_.reset();
     return true;
   }
+
+  // Runs just before each drag, with the event as the child sees it.
+  std::function<void(const rt::DisplayObjectPtr& event)> beforeDrag;
 
   int drags() const { return drags_; }
   // Drags whose press did not reach the piece (something covered it).
@@ -70,17 +91,32 @@ class ChildPlayer {
   const std::vector<std::string>& outOfView() const { return outOfView_; }
 
   static std::optional<Drag> nextDrag(const rt::DisplayObjectPtr& event) {
-    if (auto* hat = dynamic_cast<game::MagicHatPuzzle*>(event.get())) return hatDrag(*hat);
-    if (auto* poster = dynamic_cast<game::PosterEvent*>(event.get())) return posterDrag(*poster);
-    if (auto* bear = dynamic_cast<game::BearShapeEvent*>(event.get())) return bearDrag(*bear);
-    if (auto* uphill = dynamic_cast<game::UphillPieceEvent*>(event.get())) return uphillDrag(*uphill);
-    if (auto* puzzle = dynamic_cast<game::ShapeAssemblyPuzzle*>(event.get())) return boardDrag(*puzzle);
-    if (auto* tray = dynamic_cast<game::TrayChoiceEvent*>(event.get())) return trayDrag(*tray);
-    if (auto* slots = dynamic_cast<game::SlotFillEvent*>(event.get())) return slotDrag(*slots);
+    if (auto* puzzle = dynamic_cast<game::ShapeAssemblyPuzzle*>(event.get()); puzzle && puzzle->dragging())
+      return std::nullopt;
+    const std::optional<Board> board = boardOf(event);
+    if (!board) return std::nullopt;
+    for (const auto& piece : board->pieces) {
+      if (!takeable(piece)) continue;
+      for (const Place& place : board->places)
+        if (place.free && board->fits(*piece, place)) return Drag{piece, place.at};
+    }
     return std::nullopt;
   }
 
- private:
+  // The open board of a puzzle, the tray and outline of a tray choice, the
+  // tray and slots of a slot fill, the land's piece events; none for other
+  // clips.
+  static std::optional<Board> boardOf(const rt::DisplayObjectPtr& event) {
+    if (auto* hat = dynamic_cast<game::MagicHatPuzzle*>(event.get())) return hatBoard(*hat);
+    if (auto* poster = dynamic_cast<game::PosterEvent*>(event.get())) return posterBoard(*poster);
+    if (auto* bear = dynamic_cast<game::BearShapeEvent*>(event.get())) return bearBoard(*bear);
+    if (auto* uphill = dynamic_cast<game::UphillPieceEvent*>(event.get())) return uphillBoard(*uphill);
+    if (auto* puzzle = dynamic_cast<game::ShapeAssemblyPuzzle*>(event.get())) return puzzleBoard(*puzzle);
+    if (auto* tray = dynamic_cast<game::TrayChoiceEvent*>(event.get())) return trayBoard(*tray);
+    if (auto* slots = dynamic_cast<game::SlotFillEvent*>(event.get())) return slotBoard(*slots);
+    return std::nullopt;
+  }
+
   // Shown, and a press on it is heard (by the piece or a holder of it).
   static bool takeable(const rt::DisplayObjectPtr& piece) {
     if (!piece || !piece->mouseEnabled()) return false;
@@ -93,94 +129,111 @@ class ChildPlayer {
     const rt::Rect b = piece->stageBounds();
     return b.width > 4 && b.height > 4;
   }
+
+ private:
   static bool empty(const rt::DisplayObjectPtr& outline) { return outline && !game::ShapeOutline::isDone(*outline); }
-
   static std::string numbered(char letter, int k) { return std::string(1, letter).append(std::to_string(k)); }
+  static char at(const rt::DisplayObject& o, std::size_t i) { return o.name().size() > i ? o.name()[i] : '\0'; }
 
-  static std::optional<Drag> boardDrag(const game::ShapeAssemblyPuzzle& puzzle) {
+  static std::optional<Board> puzzleBoard(const game::ShapeAssemblyPuzzle& puzzle) {
     const auto board = puzzle.nowbox();
-    if (!board || puzzle.dragging()) return std::nullopt;
+    if (!board) return std::nullopt;
+    Board out;
     if (dynamic_cast<const game::PairedShapePuzzle*>(&puzzle)) {
       for (int k = 1; auto piece = board->getChildByName(numbered('t', k)); ++k) {
-        auto outline = board->getChildByName(numbered('h', k));
-        if (takeable(piece) && empty(outline)) return Drag{piece, outline};
+        out.pieces.push_back(piece);
+        if (auto outline = board->getChildByName(numbered('h', k)))
+          out.places.push_back({outline, outline, empty(outline)});
       }
-      return std::nullopt;
+      // "tK" goes onto "hK".
+      out.fits = [](const rt::DisplayObject& piece, const Place& place) {
+        return piece.name().substr(1) == place.at->name().substr(1);
+      };
+      return out;
     }
     const auto pieces = board->child<rt::DisplayObjectContainer>("boxa");
     const auto outlines = board->child<rt::DisplayObjectContainer>("boxb");
     if (!pieces || !outlines) return std::nullopt;
-    for (const auto& piece : pieces->children()) {
-      if (!takeable(piece)) continue;
-      const std::string kind = game::KindMatchShapePuzzle::kindOf(piece->name());
-      for (const auto& outline : outlines->children())
-        if (game::KindMatchShapePuzzle::kindOf(outline->name()) == kind && empty(outline)) return Drag{piece, outline};
-    }
-    return std::nullopt;
+    out.pieces = pieces->children();
+    for (const auto& outline : outlines->children()) out.places.push_back({outline, outline, empty(outline)});
+    out.fits = [](const rt::DisplayObject& piece, const Place& place) {
+      return game::KindMatchShapePuzzle::kindOf(piece.name()) == game::KindMatchShapePuzzle::kindOf(place.at->name());
+    };
+    return out;
   }
 
-  static std::optional<Drag> trayDrag(const game::TrayChoiceEvent& tray) {
+  static std::optional<Board> trayBoard(const game::TrayChoiceEvent& tray) {
     const auto tbox = tray.child<rt::DisplayObjectContainer>("tbox");
     const auto hmc = tray.getChildByName("hmc");
-    if (!tbox || !hmc || !hmc->visible()) return std::nullopt;
-    for (const auto& piece : tbox->children())
-      if (piece->name().size() > 1 && piece->name()[1] == '1' && takeable(piece)) return Drag{piece, hmc};
-    return std::nullopt;
+    if (!tbox || !hmc) return std::nullopt;
+    // The piece with "1" second is the right one.
+    return Board{tbox->children(), {{hmc, hmc, hmc->visible()}}, [](const rt::DisplayObject& piece, const Place&) {
+                   return at(piece, 1) == '1';
+                 }};
   }
 
-  static std::optional<Drag> slotDrag(const game::SlotFillEvent& slots) {
+  static std::optional<Board> slotBoard(const game::SlotFillEvent& slots) {
     const auto sbox = slots.child<rt::DisplayObjectContainer>("sbox");
     const auto mbox = slots.child<rt::DisplayObjectContainer>("mbox");
     if (!sbox || !mbox) return std::nullopt;
-    for (const auto& piece : sbox->children()) {
-      const std::string& n = piece->name();
-      if (n.size() < 3 || !takeable(piece)) continue;
-      const auto target = mbox->child<rt::DisplayObjectContainer>(std::string("m") + n[1]);
-      auto slot = target ? target->getChildByName(std::string("kk") + n[2]) : nullptr;
-      if (slot && !slot->visible()) return Drag{piece, slot};
-    }
-    return std::nullopt;
+    Board out{sbox->children(), {}, {}};
+    for (const auto& target : mbox->children())
+      if (auto holder = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(target))
+        for (const char* slot : {"kk1", "kk2"})
+          if (auto kk = holder->getChildByName(slot)) out.places.push_back({kk, target, !kk->visible()});
+    // A letter, the target's number, the slot's number: "p21" into m2's kk1.
+    out.fits = [](const rt::DisplayObject& piece, const Place& place) {
+      return at(piece, 1) == at(*place.face, 1) && at(piece, 2) == at(*place.at, 2);
+    };
+    return out;
   }
 
   // Every outline of a hat board takes the pieces of its code.
-  static std::optional<Drag> hatDrag(const game::MagicHatPuzzle& hat) {
+  static std::optional<Board> hatBoard(const game::MagicHatPuzzle& hat) {
     const auto board = hat.nowbox();
-    if (!board || hat.dragging()) return std::nullopt;
-    for (const auto& piece : board->children()) {
-      if (game::MagicHatPuzzle::isOutline(*piece) || !takeable(piece)) continue;
-      for (const auto& outline : board->children())
-        if (game::MagicHatPuzzle::isOutline(*outline) && empty(outline) &&
-            game::MagicHatPuzzle::codeOf(outline->name()) == game::MagicHatPuzzle::codeOf(piece->name()))
-          return Drag{piece, outline};
+    if (!board) return std::nullopt;
+    Board out;
+    for (const auto& c : board->children()) {
+      if (game::MagicHatPuzzle::isOutline(*c))
+        out.places.push_back({c, c, empty(c)});
+      else
+        out.pieces.push_back(c);
     }
-    return std::nullopt;
+    out.fits = [](const rt::DisplayObject& piece, const Place& place) {
+      return game::MagicHatPuzzle::codeOf(piece.name()) == game::MagicHatPuzzle::codeOf(place.at->name());
+    };
+    return out;
   }
 
   // The one piece beside the poster goes onto it.
-  static std::optional<Drag> posterDrag(const game::PosterEvent& poster) {
+  static std::optional<Board> posterBoard(const game::PosterEvent& poster) {
     auto piece = poster.getChildByName("r1");
     auto box = poster.getChildByName("box");
-    if (poster.dragging() || !box || !takeable(piece)) return std::nullopt;
-    return Drag{piece, box};
+    if (poster.dragging() || !piece || !box) return std::nullopt;
+    return Board{{piece}, {{box, box, true}}, [](const rt::DisplayObject&, const Place&) { return true; }};
   }
 
   // The bear's outline shows a shape; the tray's piece of that number fits.
-  static std::optional<Drag> bearDrag(const game::BearShapeEvent& bear) {
+  static std::optional<Board> bearBoard(const game::BearShapeEvent& bear) {
     const auto hmc = bear.child<rt::MovieClip>("hmc");
     const auto tbox = bear.child<rt::DisplayObjectContainer>("tbox");
-    if (!hmc || !tbox || !hmc->visible() || bear.iswing() || bear.dragAim()) return std::nullopt;
-    auto piece = tbox->getChildByName("t" + std::to_string(hmc->currentFrame()));
-    if (!takeable(piece)) return std::nullopt;
-    return Drag{piece, hmc};
+    if (!hmc || !tbox || bear.iswing() || bear.dragAim()) return std::nullopt;
+    const int shape = hmc->currentFrame();
+    return Board{tbox->children(), {{hmc, hmc, hmc->visible()}}, [shape](const rt::DisplayObject& piece, const Place&) {
+                   return piece.name() == "t" + std::to_string(shape);
+                 }};
   }
 
   // The gap up the road takes the piece of its shape.
-  static std::optional<Drag> uphillDrag(const game::UphillPieceEvent& uphill) {
+  static std::optional<Board> uphillBoard(const game::UphillPieceEvent& uphill) {
     auto gap = uphill.getChildByName("mv");
-    if (uphill.rid().empty() || uphill.dragged() || uphill.accepted() || !gap) return std::nullopt;
-    auto piece = uphill.getChildByName(uphill.rid());
-    if (!takeable(piece)) return std::nullopt;
-    return Drag{piece, gap};
+    if (uphill.rid().empty() || uphill.dragged() || !gap) return std::nullopt;
+    Board out{{}, {{gap, gap, !uphill.accepted()}}, {}};
+    for (const char* name : game::UphillPieceEvent::kPieces)
+      if (auto piece = uphill.getChildByName(name)) out.pieces.push_back(piece);
+    const std::string right = uphill.rid();
+    out.fits = [right](const rt::DisplayObject& piece, const Place&) { return piece.name() == right; };
+    return out;
   }
 
   static bool same(const rt::Rect& a, const rt::Rect& b) {

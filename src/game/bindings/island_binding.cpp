@@ -1,5 +1,6 @@
 #include "game/bindings/island_binding.h"
 
+#include "game/bindings/island_puzzles_binding.h"
 #include "game/clips/flow/placeholder_world.h"
 #include "game/clips/worlds/rabbit.h"
 #include "game/clips/worlds/watch_only_event.h"
@@ -11,6 +12,7 @@ void bindIslandWorld(rt::Library& library) {
   bindPlaceholderWorld(library, "DinoIslandWorld", "bgm3");
   library.bind<Rabbit>("IslandRabbit");
   library.bind<LuoEvent>("LuoEvent");
+  bindIslandPuzzles(library);
 }
 
 }  // namespace game
