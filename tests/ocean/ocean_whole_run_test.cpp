@@ -22,19 +22,6 @@
 namespace oceantest {
 namespace {
 
-// The analytics names handed to the module, in order.
-std::vector<std::string> analytics(const OceanRun& run) {
-  std::vector<std::string> out;
-  for (const std::string& l : testsupport::traced(run.trace, {"analytics"}))
-    out.push_back(l.substr(10, l.rfind(" @") - 10));
-  return out;
-}
-
-int count(const OceanRun& run, const std::string& text) {
-  return static_cast<int>(std::count_if(run.trace.begin(), run.trace.end(),
-                                        [&](const std::string& l) { return l.find(text) != std::string::npos; }));
-}
-
 TEST(OceanWholeRun, AChildPlaysFromTheWorldMenuThroughEveryEventToTheEndPictureAndBackToTheMenu) {
   // The game's own analytics module, writing into a state folder of the test's.
   testsupport::TempDir state{"shapewalk-state"};
@@ -84,11 +71,11 @@ TEST(OceanWholeRun, AChildPlaysFromTheWorldMenuThroughEveryEventToTheEndPictureA
   // road point. Left for a decision on the closing itself.
   EXPECT_EQ(readable.findings(), std::vector<std::string>{"walk from r_weiba: rabbit is off the screen"})
       << readable.report();
-  EXPECT_EQ(analytics(run), (std::vector<std::string>{"海洋尾巴", "海洋海草", "海洋海螺", "海洋海葵", "海洋贝壳跳舞",
+  EXPECT_EQ(testsupport::analyticsNames(run.trace), (std::vector<std::string>{"海洋尾巴", "海洋海草", "海洋海螺", "海洋海葵", "海洋贝壳跳舞",
                                                       "海洋沉船", "海洋乌贼", "海洋潜艇", "海洋舞台"}));
   // Every drag was a right drop: the chime, then the colour and the shape.
-  EXPECT_EQ(count(run, " sound play games done1 "), child.drags());
-  EXPECT_EQ(count(run, " sound play man "), 2 * child.drags());
+  EXPECT_EQ(testsupport::countLines(run.trace, " sound play games done1 "), child.drags());
+  EXPECT_EQ(testsupport::countLines(run.trace, " sound play man "), 2 * child.drags());
 
   // Each shape button says its shape once the picture has dropped in.
   run.rt.advanceBy(1100);

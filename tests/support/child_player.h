@@ -13,12 +13,16 @@
 #include <vector>
 
 #include "game/clips/puzzles/carousel_event.h"
+#include "game/clips/puzzles/bear_shape_event.h"
 #include "game/clips/puzzles/kind_match_shape_puzzle.h"
+#include "game/clips/puzzles/magic_hat_puzzle.h"
 #include "game/clips/puzzles/paired_shape_puzzle.h"
+#include "game/clips/puzzles/poster_event.h"
 #include "game/clips/puzzles/shape_assembly_puzzle.h"
 #include "game/clips/puzzles/shape_outline.h"
 #include "game/clips/puzzles/slot_fill_event.h"
 #include "game/clips/puzzles/tray_choice_event.h"
+#include "game/clips/puzzles/uphill_piece_event.h"
 #include "runtime/core/event_types.h"
 #include "runtime/core/runtime.h"
 
@@ -101,8 +105,13 @@ class ChildPlayer {
   }
 
   // The open board of a puzzle, the tray and outline of a tray choice, the
-  // tray and slots of a slot fill; none for other clips.
+  // tray and slots of a slot fill, the land's piece events; none for other
+  // clips.
   static std::optional<Board> boardOf(const rt::DisplayObjectPtr& event) {
+    if (auto* hat = dynamic_cast<game::MagicHatPuzzle*>(event.get())) return hatBoard(*hat);
+    if (auto* poster = dynamic_cast<game::PosterEvent*>(event.get())) return posterBoard(*poster);
+    if (auto* bear = dynamic_cast<game::BearShapeEvent*>(event.get())) return bearBoard(*bear);
+    if (auto* uphill = dynamic_cast<game::UphillPieceEvent*>(event.get())) return uphillBoard(*uphill);
     if (auto* puzzle = dynamic_cast<game::ShapeAssemblyPuzzle*>(event.get())) return puzzleBoard(*puzzle);
     if (auto* tray = dynamic_cast<game::TrayChoiceEvent*>(event.get())) return trayBoard(*tray);
     if (auto* slots = dynamic_cast<game::SlotFillEvent*>(event.get())) return slotBoard(*slots);
@@ -190,6 +199,54 @@ class ChildPlayer {
                  [](const rt::DisplayObject& piece, const Place&) {
                    return piece.name() == game::CarouselEvent::kRightPiece;
                  }};
+  }
+
+  // Every outline of a hat board takes the pieces of its code.
+  static std::optional<Board> hatBoard(const game::MagicHatPuzzle& hat) {
+    const auto board = hat.nowbox();
+    if (!board) return std::nullopt;
+    Board out;
+    for (const auto& c : board->children()) {
+      if (game::MagicHatPuzzle::isOutline(*c))
+        out.places.push_back({c, c, empty(c)});
+      else
+        out.pieces.push_back(c);
+    }
+    out.fits = [](const rt::DisplayObject& piece, const Place& place) {
+      return game::MagicHatPuzzle::codeOf(piece.name()) == game::MagicHatPuzzle::codeOf(place.at->name());
+    };
+    return out;
+  }
+
+  // The one piece beside the poster goes onto it.
+  static std::optional<Board> posterBoard(const game::PosterEvent& poster) {
+    auto piece = poster.getChildByName("r1");
+    auto box = poster.getChildByName("box");
+    if (poster.dragging() || !piece || !box) return std::nullopt;
+    return Board{{piece}, {{box, box, true}}, [](const rt::DisplayObject&, const Place&) { return true; }};
+  }
+
+  // The bear's outline shows a shape; the tray's piece of that number fits.
+  static std::optional<Board> bearBoard(const game::BearShapeEvent& bear) {
+    const auto hmc = bear.child<rt::MovieClip>("hmc");
+    const auto tbox = bear.child<rt::DisplayObjectContainer>("tbox");
+    if (!hmc || !tbox || bear.iswing() || bear.dragAim()) return std::nullopt;
+    const int shape = hmc->currentFrame();
+    return Board{tbox->children(), {{hmc, hmc, hmc->visible()}}, [shape](const rt::DisplayObject& piece, const Place&) {
+                   return piece.name() == "t" + std::to_string(shape);
+                 }};
+  }
+
+  // The gap up the road takes the piece of its shape.
+  static std::optional<Board> uphillBoard(const game::UphillPieceEvent& uphill) {
+    auto gap = uphill.getChildByName("mv");
+    if (uphill.rid().empty() || uphill.dragged() || !gap) return std::nullopt;
+    Board out{{}, {{gap, gap, !uphill.accepted()}}, {}};
+    for (const char* name : game::UphillPieceEvent::kPieces)
+      if (auto piece = uphill.getChildByName(name)) out.pieces.push_back(piece);
+    const std::string right = uphill.rid();
+    out.fits = [right](const rt::DisplayObject& piece, const Place&) { return piece.name() == right; };
+    return out;
   }
 
   static bool same(const rt::Rect& a, const rt::Rect& b) {

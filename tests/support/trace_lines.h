@@ -23,4 +23,17 @@ inline std::vector<std::string> traced(const std::vector<std::string>& lines, st
   return out;
 }
 
+// The analytics names handed to the module, in order.
+inline std::vector<std::string> analyticsNames(const std::vector<std::string>& lines) {
+  std::vector<std::string> out;
+  for (const std::string& l : traced(lines, {"analytics"})) out.push_back(l.substr(10, l.rfind(" @") - 10));
+  return out;
+}
+
+// How many lines contain text.
+inline int countLines(const std::vector<std::string>& lines, const std::string& text) {
+  return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                        [&](const std::string& l) { return l.find(text) != std::string::npos; }));
+}
+
 }  // namespace testsupport

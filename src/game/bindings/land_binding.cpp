@@ -1,6 +1,7 @@
 #include "game/bindings/land_binding.h"
 
-#include "game/clips/flow/placeholder_world.h"
+#include <memory>
+
 #include "game/clips/puzzles/bear_shape_event.h"
 #include "game/clips/puzzles/land_paired_puzzles.h"
 #include "game/clips/puzzles/land_stage_puzzle.h"
@@ -8,14 +9,30 @@
 #include "game/clips/puzzles/poster_event.h"
 #include "game/clips/puzzles/slot_members.h"
 #include "game/clips/puzzles/uphill_piece_event.h"
+#include "game/clips/worlds/cue_anim.h"
+#include "game/clips/worlds/end_picture.h"
+#include "game/clips/worlds/land_world.h"
 #include "game/clips/worlds/rabbit.h"
 #include "game/clips/worlds/watch_only_event.h"
 #include "runtime/core/library.h"
 
 namespace game {
 
+namespace {
+
+// The end picture's cheer: waits on its first frame until the picture has
+// dropped in, then plays once and settles back there.
+const CueMember& landEndCheer() {
+  static const CueMember member{"LandEndCheer", {CueKind::replay}, {{1, {cue::stop()}}}};
+  return member;
+}
+
+}  // namespace
+
 void bindLandWorld(rt::Library& library) {
-  bindPlaceholderWorld(library, "LandWorld", "bgm2");
+  library.bind<LandWorld>("LandWorld");
+  library.bind<EndPicture>("LandEndPicture");
+  library.bindClass("LandEndCheer", [] { return std::make_shared<CueAnim>(landEndCheer()); });
   library.bind<LandRabbit>("LandRabbit");
   library.bind<LandBalloonPuzzle>("LandBalloonPuzzle");
   library.bind<CarPuzzle>("CarPuzzle");

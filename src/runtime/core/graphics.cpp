@@ -70,6 +70,7 @@ void Graphics::drawRect(double x, double y, double w, double h, Fill fill) {
   p.rect = {x, y, w, h};
   p.fill = fill;
   items_.push_back(std::move(p));
+  boundsKnown_ = false;
 }
 
 void Graphics::drawEllipse(double x, double y, double w, double h, Fill fill) {
@@ -78,11 +79,15 @@ void Graphics::drawEllipse(double x, double y, double w, double h, Fill fill) {
   p.rect = {x, y, w, h};
   p.fill = fill;
   items_.push_back(std::move(p));
+  boundsKnown_ = false;
 }
 
 std::optional<Rect> Graphics::bounds() const {
+  if (boundsKnown_) return bounds_;
   std::optional<Rect> r;
   for (const Primitive& p : items_) r = r ? r->united(p.bounds()) : p.bounds();
+  bounds_ = r;
+  boundsKnown_ = true;
   return r;
 }
 

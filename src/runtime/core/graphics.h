@@ -35,10 +35,18 @@ struct Primitive {
   bool hit(Point p) const;
 };
 
+// Its bounds are worked out once and kept until the drawing changes: worlds
+// ask for the bounds of large backgrounds on every walk tick.
 class Graphics {
  public:
-  void clear() { items_.clear(); }
-  void add(Primitive p) { items_.push_back(std::move(p)); }
+  void clear() {
+    items_.clear();
+    boundsKnown_ = false;
+  }
+  void add(Primitive p) {
+    items_.push_back(std::move(p));
+    boundsKnown_ = false;
+  }
   void drawRect(double x, double y, double w, double h, Fill fill);
   void drawEllipse(double x, double y, double w, double h, Fill fill);
   void drawCircle(double cx, double cy, double r, Fill fill) { drawEllipse(cx - r, cy - r, 2 * r, 2 * r, fill); }
@@ -50,6 +58,8 @@ class Graphics {
 
  private:
   std::vector<Primitive> items_;
+  mutable std::optional<Rect> bounds_;
+  mutable bool boundsKnown_ = false;
 };
 
 }  // namespace rt

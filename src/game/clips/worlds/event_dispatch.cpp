@@ -49,16 +49,14 @@ Offset manualOffset(const rt::Rect& s, double stageWidth, double stageHeight) {
   return o;
 }
 
-void RoadWalkEngine::disableBackButton() {
-  auto bt = backButton();
+void disableBackButton(const rt::DisplayObjectPtr& bt) {
   if (!bt) return;
   bt->setMouseEnabled(false);
   if (auto* c = dynamic_cast<rt::DisplayObjectContainer*>(bt.get())) c->setMouseChildren(false);
   bt->setAlpha(kDimmedAlpha);
 }
 
-void RoadWalkEngine::enableBackButton() {
-  auto bt = backButton();
+void enableBackButton(const rt::DisplayObjectPtr& bt) {
   if (!bt) return;
   bt->setMouseEnabled(true);
   if (auto* c = dynamic_cast<rt::DisplayObjectContainer*>(bt.get())) c->setMouseChildren(true);
@@ -67,15 +65,14 @@ void RoadWalkEngine::enableBackButton() {
 
 void RoadWalkEngine::findEvent(const std::string& potName) {
   const std::string key = eventKey(potName);
-  auto it = std::find_if(lists_.events.begin(), lists_.events.end(),
-                         [&](const rt::DisplayObjectPtr& e) { return e->name() == key; });
-  if (it == lists_.events.end()) return;
-  auto clip = std::dynamic_pointer_cast<EventClip>(*it);
+  const rt::DisplayObjectPtr found = registeredEvent(lists_, key);
+  if (!found) return;
+  auto clip = std::dynamic_pointer_cast<EventClip>(found);
   if (!clip) {
-    runtime()->log(key + " is no event clip (" + (*it)->className() + ")");
+    runtime()->log(key + " is no event clip (" + found->className() + ")");
     return;
   }
-  disableBackButton();
+  disableBackButton(backButton());
   // Before any bounds are measured: a piece added here may grow the background.
   preAction(key);
   rt::MovieClip& rabbit = *layers_.rabbit;
@@ -138,7 +135,7 @@ void RoadWalkEngine::arrange(const std::shared_ptr<EventClip>& clip) {
 void RoadWalkEngine::onDone(rt::Event& e) {
   auto clip = sender<EventClip>(e);
   if (!clip) return;
-  enableBackButton();
+  enableBackButton(backButton());
   layers_.rabbit->setScaleX(1);
   // A second "done" of the same clip is not heard.
   clip->unlisten(EventClip::kDone, self(), &RoadWalkEngine::onDone);

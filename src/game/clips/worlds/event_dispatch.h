@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/core/display_object.h"
 #include "runtime/core/geom.h"
 
 namespace game {
@@ -40,6 +41,11 @@ struct FramingInput {
 // The camera move, in world-clip units, that centres clip and rabbit while
 // the background still covers the stage vertically.
 [[nodiscard]] Offset framingOffset(const FramingInput& in);
+
+// While an event runs the back button takes no touches (nor do its
+// children) and is dimmed; at the event's end it is itself again.
+void disableBackButton(const rt::DisplayObjectPtr& button);
+void enableBackButton(const rt::DisplayObjectPtr& button);
 
 // The move, in stage pixels, that brings a clip sending "manual_scene" back
 // onto the stage.

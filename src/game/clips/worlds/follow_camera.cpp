@@ -31,4 +31,13 @@ ZoomStep zoomStep(double scale, double speed, double target) {
   return {next, speed};
 }
 
+double zoomSceneAbout(rt::DisplayObjectContainer& scene, rt::Point anchor, double speed, double target) {
+  const rt::Point before = scene.globalToLocal(anchor);
+  const ZoomStep z = zoomStep(scene.scaleX(), speed, target);
+  scene.setScale(z.scale);
+  const rt::Point after = scene.globalToLocal(anchor);
+  scene.setPosition(scene.x() + (after.x - before.x) * z.scale, scene.y() + (after.y - before.y) * z.scale);
+  return z.speed;
+}
+
 }  // namespace game

@@ -1,6 +1,8 @@
-// The arithmetic of the follow camera and the zoom, apart from the display
-// tree: what one tick decides from positions on the stage.
+// The arithmetic of the follow camera and the zoom: what one tick decides
+// from positions on the stage, and the zoom step applied to a scene.
 #pragma once
+
+#include "runtime/core/container.h"
 
 namespace game {
 
@@ -28,5 +30,9 @@ struct ZoomStep {
 
 // One zoom step; within two steps of the target it snaps onto it.
 [[nodiscard]] ZoomStep zoomStep(double scale, double speed, double target);
+
+// One zoom step of the scene about a stage point (the stage's bottom
+// centre): the scene point under it stays there. Returns the new speed.
+double zoomSceneAbout(rt::DisplayObjectContainer& scene, rt::Point anchor, double speed, double target);
 
 }  // namespace game

@@ -56,17 +56,9 @@ void RoadWalkEngine::putRabbitOnFirstPot() {
   layers_.rabbit->setPosition(p.x, p.y);
 }
 
-rt::DisplayObjectPtr RoadWalkEngine::backButton() const {
-  WorldHost* root = gameMc();
-  return root ? root->worldBackButton() : nullptr;
-}
+rt::DisplayObjectPtr RoadWalkEngine::backButton() const { return WorldHost::backButtonAbove(*this); }
 
-double RoadWalkEngine::rootScale() const {
-  const WorldHost* root = gameMc();
-  const double s = root ? root->worldScale() : 1;
-  // A degenerate scale would turn every conversion into infinities.
-  return std::isfinite(s) && s > 0 ? s : 1;
-}
+double RoadWalkEngine::rootScale() const { return WorldHost::scaleAbove(*this); }
 
 void RoadWalkEngine::showBackButton() {
   if (auto bt = backButton()) bt->setVisible(true);
@@ -168,14 +160,8 @@ void RoadWalkEngine::walkTick() {
 }
 
 void RoadWalkEngine::zoomTick() {
-  rt::DisplayObjectContainer& scene = *layers_.scene;
-  const rt::Point anchor{state_.stageWidth / 2, state_.stageHeight};
-  const rt::Point before = scene.globalToLocal(anchor);
-  const ZoomStep z = zoomStep(scene.scaleX(), state_.cameraSpeed, state_.cameraDesScale);
-  scene.setScale(z.scale);
-  state_.cameraSpeed = z.speed;
-  const rt::Point after = scene.globalToLocal(anchor);
-  scene.setPosition(scene.x() + (after.x - before.x) * z.scale, scene.y() + (after.y - before.y) * z.scale);
+  state_.cameraSpeed = zoomSceneAbout(*layers_.scene, {state_.stageWidth / 2, state_.stageHeight},
+                                      state_.cameraSpeed, state_.cameraDesScale);
 }
 
 void RoadWalkEngine::followCamera(double dt) {
@@ -205,16 +191,10 @@ void RoadWalkEngine::followCamera(double dt) {
   state_.ax = horizontal.flag;
 }
 
-rt::Point RoadWalkEngine::potPosition(const rt::DisplayObject& pot) const {
-  // Road points live in roadLayer, the rabbit in the scene; the layers share
-  // the scene's origin, but the editor may have moved one.
-  return layers_.roadLayer->localMatrix().apply({pot.x(), pot.y()});
-}
+rt::Point RoadWalkEngine::potPosition(const rt::DisplayObject& pot) const { return game::potPosition(layers_, pot); }
 
 rt::DisplayObjectPtr RoadWalkEngine::potAfter(const rt::DisplayObjectPtr& pot) const {
-  auto it = std::find(lists_.pots.begin(), lists_.pots.end(), pot);
-  if (it == lists_.pots.end() || std::next(it) == lists_.pots.end()) return nullptr;
-  return *std::next(it);
+  return game::potAfter(lists_.pots, pot);
 }
 
 bool RoadWalkEngine::arrived() const {

@@ -149,8 +149,6 @@ class RoadWalkEngine : public RoadWorld {
   void adjustStep();
   rt::Point viewCentre() const;
 
-  void disableBackButton();
-  void enableBackButton();
   void hold(const std::string& eventName);
   // The script's row of an event; null for a name without one.
   [[nodiscard]] const EventScript* eventScript(const std::string& eventName) const;

@@ -1,6 +1,7 @@
 #include "game/clips/worlds/scene_piece.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "game/clips/worlds/event_clip.h"
 #include "runtime/core/error.h"
@@ -53,6 +54,22 @@ void emptyLayer(rt::DisplayObjectContainer& layer, rt::DisplayObjectContainer& i
 
 }  // namespace
 
+rt::Point potPosition(const SceneLayers& layers, const rt::DisplayObject& pot) {
+  return layers.roadLayer->localMatrix().apply({pot.x(), pot.y()});
+}
+
+rt::DisplayObjectPtr potAfter(const std::vector<rt::DisplayObjectPtr>& pots, const rt::DisplayObjectPtr& pot) {
+  auto it = std::find(pots.begin(), pots.end(), pot);
+  if (it == pots.end() || std::next(it) == pots.end()) return nullptr;
+  return *std::next(it);
+}
+
+rt::DisplayObjectPtr registeredEvent(const SceneLists& lists, const std::string& name) {
+  auto it = std::find_if(lists.events.begin(), lists.events.end(),
+                         [&](const rt::DisplayObjectPtr& e) { return e->name() == name; });
+  return it == lists.events.end() ? nullptr : *it;
+}
+
 SceneLayers SceneLayers::of(const rt::DisplayObjectContainer& world) {
   SceneLayers l;
   l.scene = need(world, "scene", world.className());
@@ -65,12 +82,13 @@ SceneLayers SceneLayers::of(const rt::DisplayObjectContainer& world) {
   return l;
 }
 
-void emptyPiece(rt::DisplayObjectContainer& piece, const SceneLayers& layers, SceneLists& lists,
-                EmptyOptions options) {
+void emptyPiece(rt::DisplayObjectContainer& piece, const SceneLayers& layers, SceneLists& lists, EmptyOptions options) {
   // Backgrounds of the following worlds are never culled, so they stay out of stuffs.
   if (auto bg = piece.getChildByName("bg")) {
     moveInto(bg, *layers.bgLayer, At::Bottom);
+    bg->setX(bg->x() - options.backgroundOverlap);
     setStyle(*bg, Style::Normal);
+    if (options.cullBackground) lists.stuffs.push_back({bg, Style::Normal});
   }
   if (auto road = piece.child<rt::DisplayObjectContainer>("roadLayer")) {
     while (road->numChildren() > 0) {
@@ -81,10 +99,14 @@ void emptyPiece(rt::DisplayObjectContainer& piece, const SceneLayers& layers, Sc
       lists.stuffs.push_back({pot, Style::Road});
     }
   }
+  auto front = [&] {
+    if (auto layer = piece.child<rt::DisplayObjectContainer>("frontLayer"))
+      emptyLayer(*layer, *layers.frontLayer, lists, InitCalls::Skip);
+  };
+  if (options.frontFirst) front();
   if (auto back = piece.child<rt::DisplayObjectContainer>("backLayer"))
     emptyLayer(*back, *layers.backLayer, lists, options.initBackLayer ? InitCalls::Run : InitCalls::Skip);
-  if (auto front = piece.child<rt::DisplayObjectContainer>("frontLayer"))
-    emptyLayer(*front, *layers.frontLayer, lists, InitCalls::Skip);
+  if (!options.frontFirst) front();
 }
 
 namespace {

@@ -51,16 +51,33 @@ struct SceneLists {
 struct EmptyOptions {
   // Back-layer children with init() get it called while still in the piece.
   bool initBackLayer = false;
+  // The land's form: its backgrounds overlap the one before by this much
+  // (moved left), are culled like scenery, and its front layer is emptied
+  // before its back layer.
+  double backgroundOverlap = 0;
+  bool cullBackground = false;
+  bool frontFirst = false;
 };
 
 // Moves bg, road points, back-layer and front-layer children of the piece
-// (already a child of the scene) into the scene's layers, in that order.
+// (already a child of the scene) into the scene's layers, in that order
+// (front before back where the options say so).
 void emptyPiece(rt::DisplayObjectContainer& piece, const SceneLayers& layers, SceneLists& lists,
                 EmptyOptions options = {});
 
 // Removes every object of stuffs whose right edge in world-clip coordinates
 // lies left of minx, from its layer and from the lists. Returns how many went.
 std::size_t cull(SceneLists& lists, const rt::DisplayObject& world, double minx);
+
+// A road point's position in the scene's units: road points live in
+// roadLayer, the rabbit in the scene; the layers share the scene's origin,
+// but the editor may have moved one.
+[[nodiscard]] rt::Point potPosition(const SceneLayers& layers, const rt::DisplayObject& pot);
+// The road point after pot in pots; null at the end or for a point not there.
+[[nodiscard]] rt::DisplayObjectPtr potAfter(const std::vector<rt::DisplayObjectPtr>& pots,
+                                            const rt::DisplayObjectPtr& pot);
+// The first registered event clip of that instance name, or null.
+[[nodiscard]] rt::DisplayObjectPtr registeredEvent(const SceneLists& lists, const std::string& name);
 
 // A moved child whose instance name begins with "e" is an event clip.
 [[nodiscard]] inline bool namesEvent(const std::string& name) { return !name.empty() && name.front() == 'e'; }

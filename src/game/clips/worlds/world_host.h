@@ -19,6 +19,11 @@ class WorldHost {
 
   // The nearest host above the object, or null.
   static WorldHost* above(const rt::DisplayObject& object);
+  // The back button of the host above the object; null without one.
+  static rt::DisplayObjectPtr backButtonAbove(const rt::DisplayObject& object);
+  // The host's scale above the object: 1 without a host or for a scale that
+  // would turn every conversion into infinities.
+  static double scaleAbove(const rt::DisplayObject& object);
 };
 
 }  // namespace game
