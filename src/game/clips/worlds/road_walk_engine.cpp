@@ -7,6 +7,7 @@
 #include "game/clips/flow/game_root.h"
 #include "game/clips/worlds/event_dispatch.h"
 #include "game/clips/worlds/follow_camera.h"
+#include "game/cui/control/sound_play_control.h"
 #include "runtime/core/error.h"
 #include "runtime/core/runtime.h"
 #include "runtime/time/timers.h"
@@ -150,6 +151,7 @@ void RoadWalkEngine::continueGame() {
 
 void RoadWalkEngine::stopWork() {
   if (params_.stopWorkStopsClips) stopAll();
+  if (params_.leaveStopsEffects) SoundPlayControl::stopSoundMethod("warn");
   unlistenScene();
   stopWalkTimer();
 }

@@ -21,6 +21,7 @@ WorldParams parkParams() {
   p.adjustPan = AdjustPan::RightAndDown;
   p.hasDirectToNextPot = true;
   p.stopWorkStopsClips = true;
+  p.exitStopsClips = true;
   p.framesEventRect = true;
   p.framesRabbitRectMc = true;
   p.listensRabbitIn = true;
@@ -39,6 +40,7 @@ WorldParams islandParams() {
   p.adjustPan = AdjustPan::RightDownUp;
   p.hasDirectToNextPot = true;
   p.stopWorkStopsClips = true;
+  p.leaveStopsEffects = true;
   p.facing = false;
   p.framesEventRect = true;
   p.initsBackLayer = true;

@@ -1,0 +1,648 @@
+#!/usr/bin/env python3
+"""Writes the dinosaur island's world assets.
+
+Outputs, in assets/library/:
+  island_world.json      the world clip with its scene, finale and end picture,
+                         and the thirteen scene pieces "QSCENE1".."QSCENE13"
+                         with their road points, event clips and scenery
+  island_world_bg.json   the pieces' backgrounds: sky, sea, beach, jungle,
+                         cliffs and the volcano's slope
+  island_world_art.json  the scenery and end-picture drawings
+
+The world is laid out here in scene coordinates; each piece's children are
+written relative to the piece's place in the world's table (PIECES, which must
+match islandPieces() in src/game/clips/worlds/dino_island_world.cpp). The
+event clips are placed by class name only: their symbols belong to their
+puzzles. Each clip stands with its registration point where the middle of
+its board should appear, to the right of its road point and above it.
+
+The road climbs from the beach to the top of the volcano. Where a reaction
+puts the rabbit on the next road point at once (the dinosaur's throw, the
+fountain, the second egg, the fall), that point is where the animation leaves
+the rabbit, and another point follows it. Piece 2 has no road of its own: the
+flying ship carries the rabbit over it under a fade.
+
+Run from anywhere: python3 assets/tools/make_island.py
+"""
+
+import math
+import os
+import random
+
+from library_json import write_symbols
+from make_ocean import (circle, clip_polygon, clip_symbol, drawn, ellipse, floor_y, local, placed, polygon,
+                        polygon_area, polyline, ramp, rect, sampled, star, stroke)
+
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "library")
+
+INK = "#3d3552"
+
+# Where each piece lies in the scene (the world's table).
+PIECES = [
+    (-11.5, -5.4), (1917.55, -5.4), (3845.55, -5.45), (6650.95, -5.45), (8544.2, -861), (12418.4, -137.6),
+    (16278.35, -1544), (18190.1, -1539), (22018.55, -2302), (25888.5, -2305), (31645.5, -3431),
+    (35506.95, -3426), (41268.15, -3426),
+]
+
+# The ground under the rabbit's feet, left to right: the beach, the jungle, the
+# cliff the dinosaur throws the rabbit onto, the high meadow above the
+# fountain, and the volcano's slope up to its rim.
+GROUND = [
+    (-600, 800), (6400, 800), (7700, 790), (9000, 770), (9330, 770), (9420, 20), (9520, 0), (15480, 0),
+    (15560, -880), (15660, -900), (21000, -900), (31000, -2600), (46000, -2600),
+]
+
+# The road in route order: (piece, name, x). Event points are "r_" + the
+# suffix of their clip's name; every point stands on the ground.
+ROUTE = [
+    (1, "r_start", 300), (1, "r_a1", 800), (1, "r_flyship", 1300),
+    (3, "r_land", 4500), (3, "r_longgu", 5100), (3, "r_c1", 5700),
+    (4, "r_d1", 6400), (4, "r_walk1", 7000), (4, "r_d2", 7700), (4, "r_walk2", 8200), (4, "r_cao", 8800),
+    (5, "r_e1", 9900), (5, "r_e2", 10700), (5, "r_e3", 11600),
+    (6, "r_f1", 12300), (6, "r_rock", 13100), (6, "r_f2", 14000), (6, "r_penquan", 14800),
+    (7, "r_egg", 16500), (7, "r_g1", 17400),
+    (8, "r_h1", 18400), (8, "r_cake", 19300), (8, "r_h2", 20400), (8, "r_h3", 21400),
+    (9, "r_i1", 22400), (9, "r_huoshan", 23600), (9, "r_i2", 24800),
+    (10, "r_j1", 26200), (10, "r_luo", 27400), (10, "r_j2", 28600), (10, "r_j3", 29800), (10, "r_muma1", 30700),
+    (11, "r_papa", 32400), (11, "r_k1", 33400), (11, "r_bihua", 34400), (11, "r_k2", 35300),
+    (12, "r_l1", 36300), (12, "r_qian_before", 37300), (12, "r_l2", 38800), (12, "r_l3", 40300),
+    (13, "r_m1", 41600), (13, "r_jump", 42500), (13, "r_m2", 43600),
+]
+
+MAX_TILT = 12
+
+# Event clips: (piece, layer, name, class, dx, dy) with the offset from the
+# clip's road point.
+CLIPS = [
+    (1, "back", "e_flyship", "IslandPuzzleB", 650, -420),
+    (4, "back", "e_cao", "DinoThrowPuzzle", 650, -420),
+    (6, "back", "e_rock", "StatuePuzzle", 650, -420),
+    (6, "back", "e_penquan", "FountainPuzzle", 650, -420),
+    (7, "back", "e_egg", "EggPuzzleA", 650, -420),
+    (8, "back", "e_cake", "EggPuzzleB", 650, -420),
+    (9, "back", "e_huoshan", "IslandPuzzleA", 650, -420),
+    (10, "back", "e_luo", "LuoEvent", 500, -200),
+    (11, "back", "e_papa", "TimeShipPuzzle", 650, -420),
+    (11, "back", "e_bihua", "MuralPuzzle", 650, -420),
+    (13, "back", "e_jump", "StepsPuzzle", 650, -420),
+]
+
+# The volcano behind the slope: its foot, its rim and how wide it is there.
+VOLCANO = {"x": 30000, "foot": -700, "rim": -3900, "base": 9000, "top": 1500}
+
+# Background rectangles (scene coordinates). The beach's bottom lies 350 units
+# below the sand, so that the world's start, which puts the backgrounds'
+# bottom edge at the stage's bottom, shows the rabbit on the sand; the later
+# ones leave room above for the widest view (zoom 0.5) and below for the
+# camera's margin.
+BACKGROUNDS = {
+    1: (-600, -2200, 2100, 1150),
+    2: (1900, -2200, 4000, 1150),
+    3: (3800, -2200, 6600, 1150),
+    4: (5600, -2400, 9300, 2200),
+    5: (8500, -2800, 12600, 1800),
+    6: (12300, -2800, 16400, 1800),
+    7: (15300, -3600, 18400, 1200),
+    8: (18100, -3600, 22200, 1200),
+    9: (21900, -4400, 26100, 800),
+    10: (25800, -5200, 31900, 300),
+    11: (31500, -5400, 35700, -700),
+    12: (35400, -5400, 41500, -700),
+    13: (41200, -5400, 46000, -700),
+}
+
+SLAB = 1600
+SEAM = 8
+BAND = 160
+
+SKY = [(-5400, "#3f9fe0"), (-1500, "#6cc0ee"), (430, "#cdeefa")]
+SEA = [(430, "#3fa7d6"), (800, "#2b86c0")]
+SAND = [(800, "#f2d891"), (1200, "#e3c276")]
+EARTH = [(-2600, "#8d6a4f"), (0, "#7a5a43"), (2200, "#5e4433")]
+GRASS = "#6dbb4a"
+GRASS_DARK = "#4e9a35"
+ROCK = "#9b8a7a"
+ROCK_DARK = "#756555"
+LAVA = "#ff6a2a"
+
+
+def ground_y(x):
+    return floor_y(GROUND, x)
+
+
+def point_xy(x):
+    return x, ground_y(x) - 2
+
+
+def slope_tilt(a, b):
+    return math.degrees(math.atan2(b[1] - a[1], b[0] - a[0]))
+
+
+def is_event_point(name):
+    return any(c[2] == "e_" + name[2:] for c in CLIPS)
+
+
+def road_rotations():
+    rot = {}
+    pts = [point_xy(x) for _, _, x in ROUTE]
+    for i, (_, name, _) in enumerate(ROUTE):
+        if is_event_point(name):
+            rot[name] = 0
+            continue
+        tilts = []
+        for a, b in ((i - 1, i), (i, i + 1)):
+            if 0 <= a and b < len(pts):
+                t = slope_tilt(pts[a], pts[b])
+                # Jumps up a cliff are not walked; they do not tilt the rabbit.
+                if abs(t) <= 30:
+                    tilts.append(t)
+        t = sum(tilts) / len(tilts) if tilts else 0
+        rot[name] = round(max(-MAX_TILT, min(MAX_TILT, t)), 1)
+    return rot
+
+
+# ------------------------------------------------------------------ scenery
+
+def fern(scale=1.0, colour="#3f9e3a", dark="#2c7229"):
+    out = []
+    for ang, length in ((-70, 260), (-45, 300), (-20, 320), (20, 320), (45, 300), (70, 260), (0, 340)):
+        a = math.radians(ang - 90)
+        tip = (length * math.cos(a) * scale, length * math.sin(a) * scale)
+        mid = (tip[0] * 0.5, tip[1] * 0.5 - 30 * scale)
+        out.append(polyline([(0, 0), mid, tip], dark, 8 * scale))
+        for k in range(1, 7):
+            t = k / 7
+            px, py = tip[0] * t, tip[1] * t - 30 * scale * math.sin(math.pi * t)
+            leaf = 60 * scale * (1 - t * 0.6)
+            nx, ny = -math.sin(a), math.cos(a)
+            for side in (-1, 1):
+                out.append(polygon([(px, py), (px + side * nx * leaf + tip[0] * 0.05, py + side * ny * leaf - 10),
+                                    (px + tip[0] * 0.08, py + tip[1] * 0.08)], colour))
+    return out
+
+
+def palm(height=620):
+    trunk = []
+    for i in range(8):
+        y0, y1 = -i * height / 8, -(i + 1) * height / 8
+        sway = 20 * math.sin(i / 3)
+        trunk.append(polygon([(-22 + sway, y0), (22 + sway, y0), (18 + sway, y1 - 6), (-18 + sway, y1 - 6)],
+                             "#a9793f" if i % 2 else "#946a36", stroke("#6b4a24", 3)))
+    top = (20 * math.sin(8 / 3), -height)
+    leaves = []
+    for ang in (-160, -125, -90, -55, -20, 200):
+        a = math.radians(ang)
+        tip = (top[0] + 300 * math.cos(a), top[1] + 300 * math.sin(a) * 0.6 + 90)
+        mid = (top[0] + 150 * math.cos(a), top[1] + 150 * math.sin(a) * 0.6 - 30)
+        leaves.append(polygon([top, (mid[0], mid[1] - 30), tip, (mid[0], mid[1] + 25)], "#48a83e",
+                              stroke("#2f7a2a", 3)))
+    nuts = [circle(top[0] - 18, top[1] + 22, 18, "#7a4e22"), circle(top[0] + 16, top[1] + 26, 18, "#7a4e22")]
+    return trunk + leaves + nuts
+
+
+def long_neck(body="#8bc34a", belly="#c5e1a5", spots="#689f38"):
+    """A long-necked dinosaur standing on the ground, facing right."""
+    return [
+        polygon([(-420, -230), (-620, -180), (-700, -120), (-560, -170), (-400, -160)], body, stroke(INK, 4)),
+        rect(-300, -170, 70, 170, body, stroke(INK, 4), radius=20),
+        rect(120, -170, 70, 170, body, stroke(INK, 4), radius=20),
+        ellipse(-440, -400, 700, 300, body, stroke(INK, 4)),
+        ellipse(-300, -250, 420, 120, belly),
+        rect(-190, -170, 60, 160, body, stroke(INK, 4), radius=20),
+        rect(20, -170, 60, 160, body, stroke(INK, 4), radius=20),
+        polygon([(140, -330), (260, -640), (300, -800), (370, -800), (330, -620), (240, -290)], body,
+                stroke(INK, 4)),
+        ellipse(270, -860, 190, 100, body, stroke(INK, 4)),
+        circle(400, -830, 12, "#ffffff"), circle(404, -830, 6, INK),
+        polyline([(420, -790), (450, -795)], INK, 4),
+    ] + [circle(x, y, 26, spots) for x, y in [(-200, -330), (-60, -350), (60, -320), (-120, -280)]]
+
+
+def rex(body="#ef8a3b", belly="#ffd39b"):
+    """A small friendly two-legged dinosaur facing left."""
+    return [
+        polygon([(120, -170), (330, -150), (420, -90), (300, -120), (120, -120)], body, stroke(INK, 4)),
+        rect(-10, -120, 50, 120, body, stroke(INK, 4), radius=14),
+        rect(70, -120, 50, 120, body, stroke(INK, 4), radius=14),
+        ellipse(-80, -300, 260, 210, body, stroke(INK, 4)),
+        ellipse(-40, -250, 150, 130, belly),
+        ellipse(-200, -420, 220, 150, body, stroke(INK, 4)),
+        polyline([(-190, -330), (-90, -320)], INK, 4),
+        circle(-110, -380, 14, "#ffffff"), circle(-114, -380, 7, INK),
+        polyline([(-40, -240), (-80, -215)], body, 16),
+    ]
+
+
+def stego(body="#b38bd6", plates="#f0a85a"):
+    out = []
+    for i, (x, h) in enumerate([(-220, 90), (-140, 130), (-50, 150), (40, 140), (120, 110), (190, 70)]):
+        out.append(polygon([(x - 40, -240 + i % 2 * 6), (x, -240 - h), (x + 40, -240 + i % 2 * 6)], plates,
+                           stroke(INK, 3)))
+    out += [
+        polygon([(200, -160), (420, -120), (470, -60), (360, -100), (200, -110)], body, stroke(INK, 4)),
+        rect(-220, -130, 60, 130, body, stroke(INK, 4), radius=16),
+        rect(150, -130, 60, 130, body, stroke(INK, 4), radius=16),
+        ellipse(-280, -270, 560, 200, body, stroke(INK, 4)),
+        ellipse(-400, -210, 170, 110, body, stroke(INK, 4)),
+        circle(-360, -180, 11, "#ffffff"), circle(-364, -180, 5, INK),
+        rect(-120, -130, 60, 120, body, stroke(INK, 4), radius=16),
+        rect(60, -130, 60, 120, body, stroke(INK, 4), radius=16),
+    ]
+    return out
+
+
+def egg_nest():
+    out = [ellipse(-180, -70, 360, 100, "#b88a52", stroke("#7c5a30", 4))]
+    for x, c in ((-90, "#fff3d6"), (0, "#e9f7ff"), (90, "#fff3d6")):
+        out.append(ellipse(x - 55, -190, 110, 150, c, stroke(INK, 3)))
+        out += [circle(x - 20, -140, 10, "#8bc34a"), circle(x + 18, -110, 8, "#8bc34a"),
+                circle(x + 8, -160, 7, "#f48fb1")]
+    out.append(polyline([(-170, -40), (-100, -20), (0, -30), (100, -18), (170, -40)], "#7c5a30", 6))
+    return out
+
+
+def boulder(w=260, h=170, c=ROCK):
+    return [polygon([(-w / 2, 0), (-w * 0.42, -h * 0.6), (-w * 0.15, -h), (w * 0.25, -h * 0.9), (w / 2, -h * 0.4),
+                     (w * 0.5, 0)], c, stroke(ROCK_DARK, 4)),
+            polygon([(-w * 0.2, -h * 0.8), (w * 0.05, -h * 0.92), (0, -h * 0.7)], "#c2b4a6")]
+
+
+def bones():
+    return [polyline([(-160, -20), (160, -40)], "#f5efe0", 26),
+            circle(-170, -30, 22, "#f5efe0"), circle(-160, -6, 20, "#f5efe0"),
+            circle(170, -52, 22, "#f5efe0"), circle(164, -26, 20, "#f5efe0"),
+            ellipse(-60, -90, 120, 70, "#f5efe0", stroke("#cfc6b0", 3)),
+            circle(-20, -60, 9, INK), circle(24, -60, 9, INK)]
+
+
+def cloud():
+    return [ellipse(-200, -60, 260, 120, "#ffffff"), ellipse(-60, -110, 260, 160, "#ffffff"),
+            ellipse(80, -60, 220, 110, "#ffffff")]
+
+
+def ptero_art():
+    return [
+        polygon([(0, 0), (-160, -70), (-230, -10), (-90, 10)], "#c77dff", stroke(INK, 3)),
+        polygon([(0, 0), (160, -70), (230, -10), (90, 10)], "#c77dff", stroke(INK, 3)),
+        ellipse(-40, -20, 80, 44, "#b15cf0", stroke(INK, 3)),
+        polygon([(30, -10), (110, 0), (30, 10)], "#ffb74d", stroke(INK, 2)),
+        circle(20, -6, 5, INK),
+    ]
+
+
+def scenery_symbols():
+    s = {}
+    s["IslandRoadPoint"] = clip_symbol([drawn([circle(0, 0, 4, "#ffffff", alpha=0)])])
+    s["IslandLayer"] = clip_symbol([])
+    s["IslandFern"] = clip_symbol([drawn(fern())])
+    s["IslandFernSmall"] = clip_symbol([drawn(fern(0.6, "#5cb85c", "#3f8f3f"))])
+    s["IslandPalm"] = clip_symbol([drawn(palm())])
+    s["IslandLongNeck"] = clip_symbol([drawn(long_neck())])
+    s["IslandLongNeckBlue"] = clip_symbol([drawn(long_neck("#64b5f6", "#bbdefb", "#1e88e5"))])
+    s["IslandRex"] = clip_symbol([drawn(rex())])
+    s["IslandStego"] = clip_symbol([drawn(stego())])
+    s["IslandEggNest"] = clip_symbol([drawn(egg_nest())])
+    s["IslandBoulder"] = clip_symbol([drawn(boulder())])
+    s["IslandBones"] = clip_symbol([drawn(bones())])
+    s["IslandCloud"] = clip_symbol([drawn(cloud())])
+    s["IslandPteroArt"] = clip_symbol([drawn(ptero_art())])
+    # A flying reptile that glides to and fro across the sky.
+    s["IslandPtero"] = clip_symbol([
+        placed("IslandPteroArt", -600, 0, frames=[1, 120], tween=True,
+               keys=[{"frame": 60, "y": -80, "tween": True}, {"frame": 120, "x": 600, "y": 0}]),
+        placed("IslandPteroArt", 600, 0, frames=[121, 240], scaleX=-1, tween=True,
+               keys=[{"frame": 180, "y": 60, "tween": True}, {"frame": 240, "x": -600, "y": 0}]),
+    ], frames=240)
+    # Smoke puffs rising from the crater.
+    puffs = []
+    for k in range(3):
+        puffs.append(placed("IslandCloud", 0, -k * 160, scale=0.6 + 0.2 * k, alpha=0.7, tween=True,
+                            keys=[{"frame": 72, "y": -k * 160 - 240, "alpha": 0.2}]))
+    s["IslandSmoke"] = clip_symbol(puffs, frames=72)
+    s.update(end_picture_symbols())
+    return s
+
+
+# ----------------------------------------------------------- end picture
+
+END_BUTTONS = ["PieceRedCircle", "PieceOrangeOval", "PieceYellowStar", "PieceGreenTriangle", "PieceBlueSquare",
+               "PiecePurpleHeart", "PiecePinkPentagon", "PieceBrownTrapezoid", "PieceRedDiamond",
+               "PieceYellowCrescent"]
+
+
+def end_picture_symbols():
+    s = {}
+    back = []
+    for i in range(8):
+        back.append(rect(-1200, -900 + i * 170, 2400, 172, ramp(SKY, -3000 + i * 420)))
+    back.append(rect(-1200, 460, 2400, 240, "#3fa7d6"))
+    back.append(polygon([(-600, 470), (-180, -80), (180, -80), (600, 470)], "#8d6a4f", stroke(INK, 5)))
+    back.append(polygon([(-180, -80), (-100, 40), (0, -20), (100, 50), (180, -80)], LAVA))
+    back.append(polygon([(-1200, 640), (-500, 600), (0, 660), (600, 610), (1200, 650), (1200, 900), (-1200, 900)],
+                        "#f2d891"))
+    s["IslandEndBackdrop"] = clip_symbol([drawn(back)])
+    s["IslandExitButton"] = clip_symbol([drawn([
+        circle(0, 0, 70, "#ffffff", stroke("#e07a2e", 8)),
+        polygon([(-30, 0), (10, -36), (10, -14), (36, -14), (36, 14), (10, 14), (10, 36)], "#e07a2e"),
+    ])])
+    s["IslandEndCheerArt"] = clip_symbol([drawn(egg_nest())])
+    s["IslandEndCheer"] = clip_symbol([
+        placed("IslandEndCheerArt", 0, 40, tween=True, keys=[{"frame": 12, "y": 0, "tween": True},
+                                                             {"frame": 24, "y": 40, "tween": True},
+                                                             {"frame": 36, "y": 10, "tween": True},
+                                                             {"frame": 48, "y": 40}]),
+    ], frames=48)
+    panel = [
+        rect(-700, -400, 1400, 820, "#fff4d6", stroke("#7cb342", 14), radius=60),
+        rect(-660, -360, 1320, 740, "#fffaf0", None, radius=44),
+    ]
+    for x in (-660, 660):
+        for y in (-360, 380):
+            panel.append(circle(x, y, 34, "#aed581", stroke("#558b2f", 4)))
+    kids = [drawn(panel)]
+    kids.append(placed("IslandExitButton", 740, -430, name="btc"))
+    kids.append(placed("IslandEndCheer", -860, 330, name="mm", scale=0.8))
+    for i, symbol in enumerate(END_BUTTONS):
+        row, col = divmod(i, 5)
+        kids.append(placed(symbol, (col - 2) * 260, row * 300 - 150, name="bt%d" % (i + 1)))
+    s["IslandEndContent"] = clip_symbol(kids)
+    s["IslandEndPicture"] = clip_symbol([placed("IslandEndBackdrop", name="bg"), placed("IslandEndContent", name="con")])
+    return s
+
+
+# ------------------------------------------------------------- backgrounds
+
+def volcano_outline():
+    v = VOLCANO
+    half_base, half_top = v["base"] / 2, v["top"] / 2
+    left = [(v["x"] - half_base + (half_base - half_top) * t, v["foot"] + (v["rim"] - v["foot"]) * t ** 0.8)
+            for t in [i / 10 for i in range(11)]]
+    right = [(2 * v["x"] - x, y) for x, y in left[::-1]]
+    return left + right
+
+
+def sky(rect_):
+    x0, y0, x1, y1 = rect_
+    items = []
+    y = math.floor(y0 / BAND) * BAND
+    while y < y1:
+        a, b = max(y, y0), min(y + BAND + SEAM, y1)
+        items.append(rect(x0, a, x1 - x0, b - a, ramp(SKY, (a + b) / 2)))
+        y += BAND
+    return items
+
+
+def clipped(poly, rect_, colour, line=None):
+    part = clip_polygon(poly, rect_)
+    if len(part) >= 3 and polygon_area(part) > 1:
+        return [polygon(part, colour, line)]
+    return []
+
+
+def sea(rect_):
+    """The sea behind the beach, from the horizon down to the sand."""
+    x0, y0, x1, y1 = rect_
+    items = []
+    if x0 > 7000:
+        return items
+    items += clipped([(-2000, 430), (7600, 430), (7600, 820), (-2000, 820)], rect_, SEA[0][1])
+    for k in range(3):
+        wy = 500 + k * 90
+        waves = [(x, wy + 8 * math.sin(x / 70 + k)) for x in range(int(x0), int(min(x1, 7000)) + 40, 40)]
+        for run in clip_polyline_runs(waves, rect_):
+            items.append(polyline(run, "#d8f1ff", 5, alpha=0.6))
+    return items
+
+
+def clip_polyline_runs(points, rect_):
+    from make_ocean import clip_polyline
+    return clip_polyline(points, rect_)
+
+
+def far_island(rect_):
+    """The volcano seen across the sea from the beach."""
+    if rect_[0] > 7000:
+        return []
+    cone = [(1200, 440), (2300, -20), (2700, -20), (3900, 440)]
+    items = clipped(cone, rect_, "#9aa7b8")
+    items += clipped([(2300, -20), (2420, 40), (2500, 0), (2600, 50), (2700, -20)], rect_, "#ff8a50")
+    for k, (dx, dy, r) in enumerate([(0, -120, 90), (80, -260, 120), (-40, -420, 150)]):
+        items += clipped([(2500 + dx + r * math.cos(a), dy + r * 0.7 * math.sin(a))
+                          for a in [i * math.pi / 8 for i in range(16)]], rect_, "#e8eef2")
+    return items
+
+
+def volcano(rect_):
+    items = far_island(rect_)
+    items += clipped(volcano_outline(), rect_, "#a1887f", stroke("#6d4c41", 6))
+    v = VOLCANO
+    crater = [(v["x"] - 750, v["rim"]), (v["x"] - 300, v["rim"] + 160), (v["x"] + 300, v["rim"] + 160),
+              (v["x"] + 750, v["rim"])]
+    items += clipped(crater, rect_, LAVA)
+    for dx, length in ((-500, 900), (-120, 1300), (350, 1000)):
+        flow = [(v["x"] + dx - 60, v["rim"] + 40), (v["x"] + dx + 60, v["rim"] + 40),
+                (v["x"] + dx * 1.3 + 40, v["rim"] + length), (v["x"] + dx * 1.3 - 40, v["rim"] + length)]
+        items += clipped(flow, rect_, "#ff8f3a")
+    return items
+
+
+def hills(rect_):
+    """Far green hills behind the jungle, a shade paler than the grass."""
+    rng = random.Random(7)
+    out = []
+    x = 5400
+    while x < 29000:
+        w, h = rng.uniform(1800, 3000), rng.uniform(500, 900)
+        base = ground_y(x) + 120
+        shape = [(x - w / 2 + w * i / 14, base - h * math.sin(math.pi * i / 14) ** 0.8) for i in range(15)]
+        out += clipped(shape, rect_, "#9ccc65")
+        x += rng.uniform(1600, 2600)
+    return out
+
+
+def ground_polygon():
+    pts = sampled(GROUND, 200)
+    return pts + [(GROUND[-1][0], 4000), (GROUND[0][0], 4000)]
+
+
+def terrain(rect_):
+    x0, y0, x1, y1 = rect_
+    items = []
+    ground = ground_polygon()
+    # Earth in depth bands, then the surface: sand on the beach, grass beyond.
+    y = math.floor(y0 / (2 * BAND)) * 2 * BAND
+    while y < y1:
+        band = (x0, max(y, y0), x1, min(y + 2 * BAND + SEAM, y1))
+        items += clipped(ground, band, ramp(EARTH, (band[1] + band[3]) / 2))
+        y += 2 * BAND
+    beach = [(-2000, 800), (6300, 800), (6300, 1300), (-2000, 1300)]
+    items += clipped([p for p in beach], rect_, SAND[0][1])
+    top = sampled(GROUND, 120)
+    turf = [(x, yy - 4) for x, yy in top] + [(x, yy + 70) for x, yy in top[::-1]]
+    grass = [p for p in turf]
+    for part in clip_grass(grass, rect_):
+        items.append(part)
+    # Cliff faces: bare rock where the ground rises straight up.
+    for a, b in zip(GROUND, GROUND[1:]):
+        if abs(b[1] - a[1]) > 3 * abs(b[0] - a[0]):
+            face = [(a[0] - 40, a[1] + 80), (a[0] - 20, b[1]), (b[0] + 100, b[1]), (b[0] + 60, a[1] + 80)]
+            items += clipped(face, rect_, ROCK, stroke(ROCK_DARK, 5))
+    return items
+
+
+def clip_grass(turf, rect_):
+    out = []
+    for part_rect in [(max(rect_[0], 6300), rect_[1], rect_[2], rect_[3])]:
+        if part_rect[0] < part_rect[2]:
+            out += clipped(turf, part_rect, GRASS)
+    return out
+
+
+def background_symbol(piece, on_bg=()):
+    x0, y0, x1, y1 = BACKGROUNDS[piece]
+    ox, oy = PIECES[piece - 1]
+    slabs = []
+    x = x0
+    while x < x1:
+        slabs.append((x, y0, min(x + SLAB + SEAM, x1), y1))
+        x += SLAB
+    kinds = [[sky(sl), volcano(sl), sea(sl), hills(sl), terrain(sl)] for sl in slabs]
+    kids = []
+    for k in range(len(kinds[0])):
+        for per_slab in kinds:
+            if per_slab[k]:
+                kids.append(drawn(local(per_slab[k], ox, oy)))
+    for p, sym, lx, ly, scale in LIVING:
+        if p == piece:
+            kids.append(placed(sym, lx - ox, ly - oy, scale=scale if scale != 1 else None, mouseEnabled=False))
+    kids += list(on_bg)
+    return clip_symbol(kids)
+
+
+# Life of the sky: (piece, symbol, x, y, scale) in scene coordinates.
+LIVING = [
+    (1, "IslandCloud", 500, -600, 1), (1, "IslandPtero", 1200, -300, 0.8), (2, "IslandCloud", 3000, -900, 1.2),
+    (3, "IslandPtero", 4800, -200, 0.9), (4, "IslandCloud", 7400, -700, 1), (5, "IslandPtero", 10500, -900, 1),
+    (6, "IslandCloud", 13800, -1300, 1.2), (7, "IslandPtero", 17000, -1900, 0.9), (8, "IslandCloud", 20000, -2200, 1),
+    (9, "IslandPtero", 24000, -2600, 1), (10, "IslandSmoke", VOLCANO["x"], VOLCANO["rim"], 2.2),
+    (11, "IslandPtero", 33500, -3700, 1), (12, "IslandCloud", 38000, -4200, 1.3), (13, "IslandPtero", 43000, -3800, 1),
+]
+
+
+# Scenery of each piece: (layer, symbol, x, scale); it stands on the ground.
+SCENERY = {
+    1: [("back", "IslandPalm", -100, 1), ("back", "IslandFernSmall", 150, 1), ("back", "IslandBoulder", 1050, 0.8),
+        ("front", "IslandFernSmall", 620, 0.9)],
+    2: [("back", "IslandPalm", 2300, 1.1), ("back", "IslandLongNeck", 3100, 0.8), ("back", "IslandFernSmall", 3600, 1)],
+    3: [("back", "IslandPalm", 4000, 0.9), ("back", "IslandEggNest", 4900, 0.8), ("back", "IslandBones", 5400, 1),
+        ("front", "IslandFernSmall", 5900, 1)],
+    4: [("back", "IslandFern", 6200, 1), ("back", "IslandStego", 6800, 0.8), ("back", "IslandFern", 7400, 1.1),
+        ("back", "IslandPalm", 8000, 1), ("front", "IslandFernSmall", 7300, 1), ("front", "IslandFern", 9200, 0.7)],
+    5: [("back", "IslandFern", 9700, 1), ("back", "IslandLongNeckBlue", 10400, 0.8), ("back", "IslandBoulder", 11200, 1),
+        ("front", "IslandFernSmall", 11900, 1)],
+    6: [("back", "IslandFern", 12100, 1), ("back", "IslandEggNest", 12700, 0.8), ("back", "IslandRex", 13700, 0.9),
+        ("back", "IslandFern", 14400, 1.1), ("front", "IslandFernSmall", 15200, 1)],
+    7: [("back", "IslandFern", 16100, 1), ("back", "IslandPalm", 17900, 1), ("front", "IslandFernSmall", 17000, 1)],
+    8: [("back", "IslandLongNeck", 18700, 0.9), ("back", "IslandFern", 19900, 1), ("back", "IslandEggNest", 21000, 0.8),
+        ("front", "IslandFernSmall", 20800, 1)],
+    9: [("back", "IslandBoulder", 22200, 1), ("back", "IslandStego", 23000, 0.8), ("back", "IslandFern", 25300, 1),
+        ("front", "IslandFernSmall", 24300, 1)],
+    10: [("back", "IslandBones", 26000, 1), ("back", "IslandBoulder", 27000, 1.2), ("back", "IslandRex", 29200, 0.8),
+         ("back", "IslandFern", 30300, 1), ("front", "IslandFernSmall", 28200, 0.9)],
+    11: [("back", "IslandBoulder", 31900, 1), ("back", "IslandFern", 33000, 1), ("back", "IslandEggNest", 33900, 0.8),
+         ("front", "IslandFernSmall", 34900, 1)],
+    12: [("back", "IslandLongNeckBlue", 36800, 0.8), ("back", "IslandFern", 38000, 1), ("back", "IslandBones", 39500, 1),
+         ("back", "IslandPalm", 40800, 1)],
+    13: [("back", "IslandFern", 41400, 1), ("back", "IslandBoulder", 44300, 1)],
+}
+
+
+def piece_symbols():
+    syms, bgs = {}, {}
+    rot = road_rotations()
+    for n in range(1, len(PIECES) + 1):
+        ox, oy = PIECES[n - 1]
+        name = "QSCENE%d" % n
+        road = []
+        for p, pn, x in ROUTE:
+            if p == n:
+                px, py = point_xy(x)
+                road.append(placed("IslandRoadPoint", px - ox, py - oy, name=pn, rotation=rot[pn] or None))
+        layers = {"back": [], "front": []}
+        on_bg = []
+        for layer, sym, x, scale in SCENERY.get(n, []):
+            c = placed(sym, x - ox, ground_y(x) + 4 - oy, scale=scale if scale != 1 else None, mouseEnabled=False)
+            # The first pieces are only background and road: their scenery is part of the background.
+            (on_bg if n <= 3 and layer == "back" else layers[layer]).append(c)
+        for p, layer, cname, cls, dx, dy in CLIPS:
+            if p == n:
+                rx = next(x for _, pn, x in ROUTE if pn == "r_" + cname[2:])
+                px, py = point_xy(rx)
+                layers[layer].append(placed(cls, px + dx - ox, py + dy - oy, name=cname))
+        kids = [placed(name + "_bg", name="bg"), placed(name + "_road", name="roadLayer")]
+        syms[name + "_road"] = clip_symbol(road)
+        for layer in ("back", "front"):
+            if layers[layer]:
+                syms["%s_%s" % (name, layer)] = clip_symbol(layers[layer])
+                kids.append(placed("%s_%s" % (name, layer), name=layer + "Layer"))
+        syms[name] = clip_symbol(kids)
+        bgs[name + "_bg"] = background_symbol(n, on_bg)
+    return syms, bgs
+
+
+def world_symbols():
+    s = {}
+    start = point_xy(ROUTE[0][2])
+    s["DinoIslandWorld"] = clip_symbol([
+        placed("IslandScene", name="scene"),
+        placed("IslandFinaleAnim", 960, 540, name="mv", visible=False),
+        placed("IslandEndPicture", 960, 540, name="picMc", visible=False),
+    ])
+    s["IslandScene"] = clip_symbol([
+        placed("IslandLayer", name="bgLayer"),
+        placed("IslandLayer", name="roadLayer"),
+        placed("IslandLayer", name="backLayer"),
+        placed("IslandRabbit", start[0], start[1], name="rabbit"),
+        placed("IslandLayer", name="frontLayer"),
+    ])
+    return s
+
+
+def finale_symbols():
+    """The finale: at sunset the rabbit rides a dinosaur along the beach below the
+    volcano, and stars rise; its cues are those of the island's finale member."""
+    s = {}
+    back = [rect(-1400, -900 + i * 150, 2800, 152, ramp([(0, "#ff8a65"), (1200, "#ffe0b2")], i * 150))
+            for i in range(12)]
+    back.append(circle(-420, 80, 220, "#fff176"))
+    back.append(rect(-1400, 250, 2800, 400, "#3fa7d6"))
+    back.append(polygon([(-200, 300), (300, -260), (700, -260), (1200, 300)], "#8d6a4f", stroke(INK, 6)))
+    back.append(polygon([(300, -260), (440, -160), (520, -220), (600, -150), (700, -260)], LAVA))
+    back.append(rect(-1400, 560, 2800, 400, "#f2d891"))
+    s["IslandFinaleBack"] = clip_symbol([drawn(back)])
+    frames = 291
+    ride = [{"frame": frames, "x": 500}]
+    s["IslandFinaleAnim"] = clip_symbol([
+        placed("IslandFinaleBack"),
+        placed("IslandPalm", -1000, 620, scale=1.2),
+        placed("IslandLongNeck", -500, 700, tween=True, keys=ride, scale=0.8),
+        placed("RabbitHappyFigure", -220, 110, tween=True, keys=[{"frame": frames, "x": 780}]),
+        placed("IslandPtero", 0, -420, scale=0.8),
+        placed("IslandFernSmall", 900, 720, scale=1.2),
+    ], frames=frames)
+    return s
+
+
+def main():
+    pieces, bgs = piece_symbols()
+    world = world_symbols()
+    world.update(pieces)
+    art = scenery_symbols()
+    art.update(finale_symbols())
+    write_symbols(os.path.join(OUT, "island_world.json"), world)
+    write_symbols(os.path.join(OUT, "island_world_bg.json"), bgs)
+    write_symbols(os.path.join(OUT, "island_world_art.json"), art)
+
+
+if __name__ == "__main__":
+    main()
