@@ -1,43 +1,23 @@
 #include "game/game_classes.h"
 
-#include "game/clips/flow/flow_classes.h"
-#include "game/clips/puzzles/carousel_classes.h"
-#include "game/clips/puzzles/land_piece_event_classes.h"
-#include "game/clips/puzzles/land_puzzle_classes.h"
-#include "game/clips/puzzles/ocean_puzzle_classes.h"
-#include "game/clips/puzzles/park_kind_classes.h"
-#include "game/clips/puzzles/park_puzzle_classes.h"
-#include "game/clips/puzzles/piece_event_classes.h"
-#include "game/clips/puzzles/puzzle_classes.h"
-#include "game/clips/worlds/cue_classes.h"
-#include "game/clips/worlds/watch_classes.h"
-#include "game/clips/worlds/world_classes.h"
-#include "game/main_app.h"
-#include "game/ui/cross_promo.h"
-#include "game/ui/launch_screen.h"
-#include "game/ui/network_classes.h"
+#include "game/bindings/event_core_binding.h"
+#include "game/bindings/island_binding.h"
+#include "game/bindings/land_binding.h"
+#include "game/bindings/ocean_binding.h"
+#include "game/bindings/park_binding.h"
+#include "game/bindings/shell_binding.h"
 
 namespace game {
 
 void bindGameClasses(rt::Library& library) {
-  library.bind<MainApp>("MainApp");
-  library.bind<LaunchScreen>("LaunchScreen");
-  bindFlowClasses(library);
-  bindNetworkClasses(library);
-  bindCrossPromoClasses(library);
-  bindCueClasses(library);
-  bindPuzzleClasses(library);
-  bindPieceEventClasses(library);
-  bindLandPieceEventClasses(library);
-  bindCarouselClasses(library);
-  bindOceanPuzzleClasses(library);
-  bindLandPuzzleClasses(library);
-  bindParkKindClasses(library);
-  bindParkPuzzleClasses(library);
-  bindWatchClasses(library);
-  // Stand-ins until the worlds are built.
-  bindPlaceholderWorlds(library);
-  bindWorldClasses(library);
+  // Each name is bound once (the library refuses a second binding), so the
+  // order of these calls does not matter.
+  bindShell(library);
+  bindEventCore(library);
+  bindLandWorld(library);
+  bindOceanWorld(library);
+  bindParkWorld(library);
+  bindIslandWorld(library);
 }
 
 }  // namespace game

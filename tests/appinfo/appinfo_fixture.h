@@ -13,7 +13,7 @@
 
 #include "game/controller/external_res_manager.h"
 #include "game/controller/screen_solution.h"
-#include "game/ui/network_classes.h"
+#include "game/bindings/shell_binding.h"
 #include "game/ui/network_monitor.h"
 #include "game/vo/game_data.h"
 #include "runtime/assets/library_loader.h"
@@ -42,7 +42,7 @@ class AppInfoTest : public ::testing::Test {
   AppInfoTest() {
     rt.setTraceSink([this](const std::string& l) { lines.push_back(l); });
     game::GameData::init(rt.stage());
-    game::bindNetworkClasses(rt.library());
+    game::bindShell(rt.library());
     rt::loadLibraryText(rt.library(), readSourceFile("assets/library/network_monitor.json"), "network_monitor.json");
     rt::validateLibrary(rt.library());
     auto backend = std::make_unique<rt::FakeHttpBackend>();

@@ -46,7 +46,7 @@ TEST_F(ExternalResManagerTest, TheRuntimesPrefixIsStrippedFromTheIdWhereItStands
         Case{"com.shapewalk.game", "air.", "com.shapewalk.game"}, Case{"com.air.game", "air.", "com.air.game"}}) {
     rt::Runtime run;
     game::GameData::init(run.stage());
-    game::bindNetworkClasses(run.library());
+    game::bindShell(run.library());
     rt::loadLibraryText(run.library(), readSourceFile("assets/library/network_monitor.json"), "network_monitor.json");
     run.get<rt::Package>().set({.applicationId = c.id, .aspectRatio = "portrait", .idPrefix = c.prefix});
     auto holder = run.make<rt::Sprite>();
@@ -147,7 +147,7 @@ TEST_F(ExternalResManagerTest, ABrokenConfigurationEndsLoadingForTheRun) {
     std::vector<std::string> seen;
     run.setTraceSink([&](const std::string& l) { seen.push_back(l); });
     game::GameData::init(run.stage());
-    game::bindNetworkClasses(run.library());
+    game::bindShell(run.library());
     rt::loadLibraryText(run.library(), readSourceFile("assets/library/network_monitor.json"), "network_monitor.json");
     auto backend = std::make_unique<rt::FakeHttpBackend>();
     auto* f = backend.get();

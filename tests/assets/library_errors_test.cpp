@@ -240,4 +240,20 @@ TEST(LibraryErrors, ABoundClassIsAKnownReference) {
       rt::loadLibrarySources(rt.library(), {{R"({"symbols": {"A": {"children": [{"symbol": "Code"}]}}})", "a.json"}}));
 }
 
+struct FirstBound : rt::MovieClip {};
+
+TEST(LibraryErrors, ASecondBindingOfANameIsRefusedAndTheFirstStays) {
+  rt::Runtime rt;
+  rt.library().bind<FirstBound>("Code");
+  try {
+    rt.library().bind<rt::MovieClip>("Code");
+    FAIL() << "a second binding was taken";
+  } catch (const rt::Error& e) {
+    EXPECT_STREQ(e.what(), "class \"Code\" is bound twice in the asset library");
+  }
+  rt::MovieClipPtr made;
+  rt.call([&] { made = rt.library().create("Code"); });
+  EXPECT_NE(std::dynamic_pointer_cast<FirstBound>(made), nullptr) << "the first binding still makes the clip";
+}
+
 }  // namespace

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "game/clips/worlds/cue_classes.h"
 #include "game/game_classes.h"
 #include "runtime/assets/library_loader.h"
 #include "runtime/core/movie_clip.h"

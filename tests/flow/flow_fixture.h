@@ -12,8 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "game/clips/flow/flow_classes.h"
+#include "game/bindings/shell_binding.h"
 #include "game/clips/flow/game_root.h"
+#include "game/clips/flow/placeholder_world.h"
 #include "game/controller/screen_solution.h"
 #include "game/cui/scenes/dark_scene.h"
 #include "game/vo/game_data.h"
@@ -25,6 +26,16 @@
 namespace rt {
 inline void PrintTo(const Point& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
 }  // namespace rt
+
+// The shell with every world a stand-in, so a world's frame shows a clip that
+// reports the calls it gets.
+inline void bindShellAndStandInWorlds(rt::Library& library) {
+  game::bindShell(library);
+  game::bindPlaceholderWorld(library, "LandWorld", "bgm2");
+  game::bindPlaceholderWorld(library, "OceanWorld", "bgm3");
+  game::bindPlaceholderWorld(library, "ParkWorld", "bgm3");
+  game::bindPlaceholderWorld(library, "DinoIslandWorld", "bgm3");
+}
 
 class FlowTest : public ::testing::Test {
  protected:
@@ -39,7 +50,7 @@ class FlowTest : public ::testing::Test {
       if (kind == "sound") sounds.push_back(line.substr(textAt + 1) + " @" + line.substr(0, kindAt));
       if (kind == "log") logLines.push_back(line.substr(textAt + 1));
     });
-    game::bindFlowClasses(rt.library());
+    bindShellAndStandInWorlds(rt.library());
     rt::loadLibraryFolder(rt.library(), std::string(SHAPEWALK_SOURCE_DIR) + "/assets/library");
   }
 

@@ -53,7 +53,7 @@ TEST_F(LogoTest, TheJingleFollowsTheLanguage) {
     run.setTraceSink([&](const std::string& line) {
       if (line.find(" sound play fx ") != std::string::npos) played.push_back(line.substr(line.find("fx ") + 3));
     });
-    game::bindFlowClasses(run.library());
+    bindShellAndStandInWorlds(run.library());
     rt::loadLibraryFolder(run.library(), std::string(SHAPEWALK_SOURCE_DIR) + "/assets/library");
     run.call([&] { run.stage().addChild(run.library().create("GameRoot")); });
     run.runFrames(408);

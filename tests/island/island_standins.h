@@ -11,7 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "game/clips/worlds/watch_classes.h"
+#include "game/bindings/event_core_binding.h"
+#include "game/bindings/island_binding.h"
+#include "game/bindings/shell_binding.h"
+#include "game/clips/flow/placeholder_world.h"
 #include "ocean/ocean_standins.h"
 
 namespace islandtest {
@@ -41,10 +44,12 @@ inline const std::vector<oceantest::PieceWords>& endPictureWords() {
 }
 
 inline void bindIslandClasses(rt::Library& lib) {
-  game::bindFlowClasses(lib);
-  game::bindCueClasses(lib);
-  game::bindWatchClasses(lib);
-  game::bindWorldClasses(lib);
+  game::bindShell(lib);
+  game::bindCueAnimations(lib);
+  game::bindIslandWorldClip(lib);
+  // The ocean's world clip is not loaded here; the root clip's frame for it
+  // takes a stand-in.
+  game::bindPlaceholderWorld(lib, "OceanWorld", "bgm3");
   using Shown = StandInScript::Shown;
   const std::vector<std::pair<std::string, StandInScript>> events = {
       {"IslandPuzzleB", {.atDone = "happy2", .shown = Shown::HiddenToTheEnd}},

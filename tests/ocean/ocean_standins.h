@@ -13,10 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "game/clips/flow/flow_classes.h"
-#include "game/clips/worlds/cue_classes.h"
+#include "game/bindings/event_core_binding.h"
+#include "game/bindings/ocean_binding.h"
+#include "game/bindings/shell_binding.h"
+#include "game/clips/flow/placeholder_world.h"
 #include "game/clips/worlds/event_clip.h"
-#include "game/clips/worlds/world_classes.h"
 #include "runtime/assets/library_loader.h"
 #include "runtime/core/error.h"
 #include "runtime/core/runtime.h"
@@ -128,9 +129,12 @@ inline const std::vector<PieceWords>& endPictureWords() {
 
 // The game's classes the ocean needs, the world's own and the stand-ins.
 inline void bindOceanClasses(rt::Library& lib) {
-  game::bindFlowClasses(lib);
-  game::bindCueClasses(lib);
-  game::bindWorldClasses(lib);
+  game::bindShell(lib);
+  game::bindCueAnimations(lib);
+  game::bindOceanWorldClip(lib);
+  // The island's world clip is not loaded here; the root clip's frame for it
+  // takes a stand-in.
+  game::bindPlaceholderWorld(lib, "DinoIslandWorld", "bgm3");
   using Shown = StandInScript::Shown;
   const std::vector<std::pair<std::string, StandInScript>> events = {
       {"SeaweedPuzzle", {.atDone = "happy2"}},

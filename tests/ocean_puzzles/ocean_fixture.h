@@ -13,9 +13,7 @@
 
 #include "game/clips/puzzles/ocean_kind_puzzles.h"
 #include "game/clips/puzzles/ocean_paired_puzzles.h"
-#include "game/clips/puzzles/ocean_puzzle_classes.h"
 #include "game/clips/puzzles/ocean_stage_puzzle.h"
-#include "game/clips/puzzles/puzzle_classes.h"
 #include "game/clips/puzzles/shape_outline.h"
 #include "game/cui/events/dark_event.h"
 #include "game/cui/scenes/dark_scene.h"

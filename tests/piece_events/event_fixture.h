@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "game/clips/puzzles/piece_event_classes.h"
-#include "game/clips/puzzles/puzzle_classes.h"
 #include "game/clips/worlds/road_world.h"
 #include "game/game_classes.h"
 #include "game/log_app.h"

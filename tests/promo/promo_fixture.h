@@ -16,7 +16,6 @@
 class PromoTest : public AppInfoTest {
  protected:
   PromoTest() {
-    game::bindCrossPromoClasses(rt.library());
     rt::loadLibraryText(rt.library(), readSourceFile("assets/library/cross_promo.json"), "cross_promo.json");
     rt::validateLibrary(rt.library());
     rt.get<rt::UrlOpener>().setLauncher([this](const std::string& address) {

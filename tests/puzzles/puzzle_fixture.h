@@ -17,7 +17,6 @@
 
 #include "game/clips/puzzles/kind_match_shape_puzzle.h"
 #include "game/clips/puzzles/paired_shape_puzzle.h"
-#include "game/clips/puzzles/puzzle_classes.h"
 #include "game/clips/puzzles/shape_outline.h"
 #include "game/clips/worlds/road_world.h"
 #include "game/game_classes.h"

@@ -151,10 +151,4 @@ void hideCrossPromo(rt::Runtime& runtime) {
   if (auto promo = CrossPromo::existing(runtime)) promo->setVisible(false);
 }
 
-void bindCrossPromoClasses(rt::Library& library) {
-  library.bind<CrossPromo>("CrossPromo");
-  library.bind<CrossPromoTile>("TPL_CP1");
-  library.bind<CrossPromoTile>("TPL_CP2");
-}
-
 }  // namespace game

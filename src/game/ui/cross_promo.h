@@ -65,7 +65,4 @@ class CrossPromo : public rt::MovieClip {
 void showCrossPromo(rt::Runtime& runtime);
 void hideCrossPromo(rt::Runtime& runtime);
 
-// Binds the overlay and its two tile designs to their library names.
-void bindCrossPromoClasses(rt::Library& library);
-
 }  // namespace game

@@ -30,7 +30,11 @@ const SoundInfo* Library::sound(const std::string& id) const {
   return it == sounds_.end() ? nullptr : &it->second;
 }
 
-void Library::bindClass(const std::string& name, Factory factory) { classes_[name] = std::move(factory); }
+void Library::bindClass(const std::string& name, Factory factory) {
+  // A silent replacement would make the result depend on the order of binding.
+  if (!classes_.emplace(name, std::move(factory)).second)
+    throw Error("class \"" + name + "\" is bound twice in the asset library");
+}
 
 MovieClipPtr Library::create(const std::string& name) {
   auto cls = classes_.find(name);

@@ -36,6 +36,7 @@ class Library : public std::enable_shared_from_this<Library> {
   const std::string& root() const { return root_; }
   void setRoot(std::string root) { root_ = std::move(root); }
 
+  // A name binds once: a second binding throws an Error naming it.
   void bindClass(const std::string& name, Factory factory);
   template <class T>
   void bind(const std::string& name) {

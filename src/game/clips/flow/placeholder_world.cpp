@@ -3,6 +3,7 @@
 #include "game/clips/flow/back_button.h"
 #include "game/clips/flow/game_root.h"
 #include "game/cui/control/sound_play_control.h"
+#include "runtime/core/library.h"
 #include "runtime/core/runtime.h"
 
 namespace game {
@@ -22,6 +23,10 @@ void PlaceholderWorld::continueGame() { note("continueGame"); }
 
 void PlaceholderWorld::note(const char* call) {
   if (runtime()) runtime()->log(className() + " (stand-in): " + call);
+}
+
+void bindPlaceholderWorld(rt::Library& library, const std::string& name, const std::string& music) {
+  library.bindClass(name, [music] { return std::make_shared<PlaceholderWorld>(music); });
 }
 
 }  // namespace game

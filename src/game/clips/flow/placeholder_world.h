@@ -7,6 +7,10 @@
 
 #include "game/clips/worlds/world_clip.h"
 
+namespace rt {
+class Library;
+}
+
 namespace game {
 
 class PlaceholderWorld : public WorldClip {
@@ -24,5 +28,8 @@ class PlaceholderWorld : public WorldClip {
 
   std::string music_;
 };
+
+// Binds the stand-in under a world's symbol name, with the world's music.
+void bindPlaceholderWorld(rt::Library& library, const std::string& name, const std::string& music);
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "game/clips/flow/flow_classes.h"
+#include "game/bindings/shell_binding.h"
 
 #include <memory>
 
@@ -6,13 +6,17 @@
 #include "game/clips/flow/game_root.h"
 #include "game/clips/flow/language_clip.h"
 #include "game/clips/flow/pinned_back_button.h"
-#include "game/clips/flow/placeholder_world.h"
 #include "game/clips/flow/settings_box.h"
 #include "game/clips/flow/settings_button.h"
 #include "game/clips/flow/tindlebay_loading2.h"
 #include "game/clips/flow/title_intro.h"
 #include "game/clips/flow/two_world_menu.h"
 #include "game/clips/flow/world_menu.h"
+#include "game/main_app.h"
+#include "game/ui/cross_promo.h"
+#include "game/ui/cross_promo_tile.h"
+#include "game/ui/launch_screen.h"
+#include "game/ui/network_monitor.h"
 #include "runtime/core/library.h"
 
 namespace game {
@@ -23,13 +27,12 @@ void bindCaption(rt::Library& library, const char* name, LanguageClip::Arrival a
   library.bindClass(name, [arrival] { return std::make_shared<LanguageClip>(arrival); });
 }
 
-void bindWorld(rt::Library& library, const char* name, const char* music) {
-  library.bindClass(name, [music] { return std::make_shared<PlaceholderWorld>(music); });
-}
-
 }  // namespace
 
-void bindFlowClasses(rt::Library& library) {
+void bindShell(rt::Library& library) {
+  library.bind<MainApp>("MainApp");
+  library.bind<LaunchScreen>("LaunchScreen");
+
   library.bind<GameRoot>("GameRoot");
   library.bind<TindlebayLoading2>("TindlebayLoading2");
   library.bind<TitleIntro>("TitleIntro");
@@ -39,8 +42,6 @@ void bindFlowClasses(rt::Library& library) {
   library.bind<PinnedBackButton>("PinnedBackButton");
   library.bind<SettingsButton>("SettingsButton");
   library.bind<SettingsBox>("SettingsBox");
-
-  // The captions of the screens.
   bindCaption(library, "MenuTitleCaption", LanguageClip::Arrival::goAtOnce);
   bindCaption(library, "LandCaption", LanguageClip::Arrival::goAtOnce);
   bindCaption(library, "OceanCaption", LanguageClip::Arrival::goAtOnce);
@@ -48,14 +49,10 @@ void bindFlowClasses(rt::Library& library) {
   bindCaption(library, "DinoCaption", LanguageClip::Arrival::goAtOnce);
   bindCaption(library, "StartCaption", LanguageClip::Arrival::stopFirst);
 
-  bindPlaceholderWorlds(library);
-}
-
-void bindPlaceholderWorlds(rt::Library& library) {
-  bindWorld(library, "LandWorld", "bgm2");
-  bindWorld(library, "OceanWorld", "bgm3");
-  bindWorld(library, "ParkWorld", "bgm3");
-  bindWorld(library, "DinoIslandWorld", "bgm3");
+  library.bind<NetworkMonitor>("NetworkMonitor");
+  library.bind<CrossPromo>("CrossPromo");
+  library.bind<CrossPromoTile>("TPL_CP1");
+  library.bind<CrossPromoTile>("TPL_CP2");
 }
 
 }  // namespace game
