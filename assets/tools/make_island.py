@@ -88,7 +88,7 @@ CLIPS = [
 ]
 
 # The volcano behind the slope: its foot, its rim and how wide it is there.
-VOLCANO = {"x": 30000, "foot": -700, "rim": -3900, "base": 9000, "top": 1500}
+VOLCANO = {"x": 38500, "foot": -500, "rim": -4300, "base": 30000, "top": 2600}
 
 # Background rectangles (scene coordinates). The beach's bottom lies 350 units
 # below the sand, so that the world's start, which puts the backgrounds'
@@ -190,12 +190,12 @@ def palm(height=620):
                              "#a9793f" if i % 2 else "#946a36", stroke("#6b4a24", 3)))
     top = (20 * math.sin(8 / 3), -height)
     leaves = []
-    for ang in (-160, -125, -90, -55, -20, 200):
-        a = math.radians(ang)
-        tip = (top[0] + 300 * math.cos(a), top[1] + 300 * math.sin(a) * 0.6 + 90)
-        mid = (top[0] + 150 * math.cos(a), top[1] + 150 * math.sin(a) * 0.6 - 30)
-        leaves.append(polygon([top, (mid[0], mid[1] - 30), tip, (mid[0], mid[1] + 25)], "#48a83e",
-                              stroke("#2f7a2a", 3)))
+    for side in (-1, 1):
+        for lift, length in ((0.5, 300), (0.1, 320), (-0.35, 280)):
+            tip = (top[0] + side * length, top[1] - lift * 200 + 120)
+            mid = (top[0] + side * length * 0.5, top[1] - lift * 120 - 40)
+            leaves.append(polygon([top, (mid[0], mid[1] - 28), tip, (mid[0], mid[1] + 22)], "#48a83e",
+                                  stroke("#2f7a2a", 3)))
     nuts = [circle(top[0] - 18, top[1] + 22, 18, "#7a4e22"), circle(top[0] + 16, top[1] + 26, 18, "#7a4e22")]
     return trunk + leaves + nuts
 
@@ -434,7 +434,7 @@ def far_island(rect_):
 
 def volcano(rect_):
     items = far_island(rect_)
-    items += clipped(volcano_outline(), rect_, "#a1887f", stroke("#6d4c41", 6))
+    items += clipped(volcano_outline(), rect_, "#b9a89c")
     v = VOLCANO
     crater = [(v["x"] - 750, v["rim"]), (v["x"] - 300, v["rim"] + 160), (v["x"] + 300, v["rim"] + 160),
               (v["x"] + 750, v["rim"])]
@@ -482,11 +482,20 @@ def terrain(rect_):
     grass = [p for p in turf]
     for part in clip_grass(grass, rect_):
         items.append(part)
-    # Cliff faces: bare rock where the ground rises straight up.
+    return items
+
+
+def cliffs(rect_):
+    """Bare rock where the ground rises straight up; drawn whole in each
+    background, since a stroked face cut into slabs would show the cuts."""
+    items = []
     for a, b in zip(GROUND, GROUND[1:]):
         if abs(b[1] - a[1]) > 3 * abs(b[0] - a[0]):
             face = [(a[0] - 40, a[1] + 80), (a[0] - 20, b[1]), (b[0] + 100, b[1]), (b[0] + 60, a[1] + 80)]
             items += clipped(face, rect_, ROCK, stroke(ROCK_DARK, 5))
+            for k in range(1, 4):
+                y = a[1] + (b[1] - a[1]) * k / 4
+                items += [polyline([(a[0] - 10, y), (a[0] + 50, y - 30)], ROCK_DARK, 4)] if rect_[0] <= a[0] <= rect_[2] else []
     return items
 
 
@@ -507,11 +516,19 @@ def background_symbol(piece, on_bg=()):
         slabs.append((x, y0, min(x + SLAB + SEAM, x1), y1))
         x += SLAB
     kinds = [[sky(sl), volcano(sl), sea(sl), hills(sl), terrain(sl)] for sl in slabs]
+    outline = volcano_outline()
+    whole = (x0, y0, x1, y1)
+    # Stroked lines are drawn once per background, right after the fill they edge.
+    edges = {1: [polyline(run, "#8d7b6f", 6) for half in (outline[:11], outline[11:])
+                 for run in clip_polyline_runs(half, whole)],
+             4: cliffs(whole)}
     kids = []
     for k in range(len(kinds[0])):
         for per_slab in kinds:
             if per_slab[k]:
                 kids.append(drawn(local(per_slab[k], ox, oy)))
+        if edges.get(k):
+            kids.append(drawn(local(edges[k], ox, oy)))
     for p, sym, lx, ly, scale in LIVING:
         if p == piece:
             kids.append(placed(sym, lx - ox, ly - oy, scale=scale if scale != 1 else None, mouseEnabled=False))
@@ -524,7 +541,8 @@ LIVING = [
     (1, "IslandCloud", 500, -600, 1), (1, "IslandPtero", 1200, -300, 0.8), (2, "IslandCloud", 3000, -900, 1.2),
     (3, "IslandPtero", 4800, -200, 0.9), (4, "IslandCloud", 7400, -700, 1), (5, "IslandPtero", 10500, -900, 1),
     (6, "IslandCloud", 13800, -1300, 1.2), (7, "IslandPtero", 17000, -1900, 0.9), (8, "IslandCloud", 20000, -2200, 1),
-    (9, "IslandPtero", 24000, -2600, 1), (10, "IslandSmoke", VOLCANO["x"], VOLCANO["rim"], 2.2),
+    (9, "IslandPtero", 24000, -2600, 1), (10, "IslandCloud", 28500, -3600, 1.1),
+    (12, "IslandSmoke", VOLCANO["x"], VOLCANO["rim"] + 40, 2.5),
     (11, "IslandPtero", 33500, -3700, 1), (12, "IslandCloud", 38000, -4200, 1.3), (13, "IslandPtero", 43000, -3800, 1),
 ]
 
@@ -550,10 +568,11 @@ SCENERY = {
     10: [("back", "IslandBones", 26000, 1), ("back", "IslandBoulder", 27000, 1.2), ("back", "IslandRex", 29200, 0.8),
          ("back", "IslandFern", 30300, 1), ("front", "IslandFernSmall", 28200, 0.9)],
     11: [("back", "IslandBoulder", 31900, 1), ("back", "IslandFern", 33000, 1), ("back", "IslandEggNest", 33900, 0.8),
-         ("front", "IslandFernSmall", 34900, 1)],
+         ("back", "IslandRex", 35000, 0.9), ("front", "IslandFernSmall", 34900, 1)],
     12: [("back", "IslandLongNeckBlue", 36800, 0.8), ("back", "IslandFern", 38000, 1), ("back", "IslandBones", 39500, 1),
-         ("back", "IslandPalm", 40800, 1)],
-    13: [("back", "IslandFern", 41400, 1), ("back", "IslandBoulder", 44300, 1)],
+         ("back", "IslandStego", 40000, 0.8), ("back", "IslandPalm", 40800, 1), ("front", "IslandFernSmall", 37700, 1)],
+    13: [("back", "IslandFern", 41400, 1), ("back", "IslandEggNest", 43300, 0.8), ("back", "IslandLongNeck", 44600, 0.9),
+         ("back", "IslandBoulder", 45400, 1), ("front", "IslandFernSmall", 41900, 1)],
 }
 
 
