@@ -28,6 +28,13 @@ TEST(IslandRoad, StandInsPlayEveryEventInRoadOrderToTheFinaleAndTheEndPicture) {
   IslandRun run;
   run.enter();
   auto picture = run.world().child<game::EndPicture>("picMc");
+  // Each reaction that puts the rabbit on the next point finds one more after it.
+  for (const std::string event : {"e_cao", "e_penquan", "e_cake", "e_luo"}) {
+    SCOPED_TRACE(event);
+    ASSERT_TRUE(run.runUntil([&] { return run.reached("r_" + event.substr(2)) && run.s().onEvent; }, 600000));
+    ASSERT_TRUE(run.runUntil([&] { return !run.reached("r_" + event.substr(2)); }, 60000));
+    EXPECT_FALSE(run.s().ended);
+  }
   ASSERT_TRUE(run.runUntil([&] { return picture->visible(); }, 600000))
       << "stuck at " << (run.s().nowPot ? run.s().nowPot->name() : "?");
   std::vector<std::string> works;

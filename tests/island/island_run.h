@@ -71,6 +71,29 @@ struct IslandRun {
     const std::size_t from = trace.size();
     return runUntil([&] { return timeOf(text, from) >= 0; }, limitMs);
   }
+  // The child plays whatever event runs until done() holds, looking at the
+  // screen every ChildPlayer::kLookMs; each look calls eachLook. False once
+  // the limit has passed.
+  template <class Child>
+  bool playUntil(Child& child, const std::function<bool()>& done, std::int64_t limitMs,
+                 const std::function<void()>& eachLook = {}) {
+    const std::int64_t end = rt.now() + limitMs;
+    while (!done()) {
+      if (rt.now() >= end) return false;
+      if (eachLook) eachLook();
+      if (auto event = currentEvent()) child.look(event);
+      rt.advanceBy(Child::kLookMs);
+    }
+    return true;
+  }
+  // The event clip that runs now, or null while the rabbit walks.
+  rt::DisplayObjectPtr currentEvent() const {
+    if (!s().onEvent || !s().nowPot) return nullptr;
+    const std::string key = game::eventKey(s().nowPot->name());
+    for (const auto& e : world().lists().events)
+      if (e->name() == key) return e;
+    return nullptr;
+  }
   bool reached(const std::string& pot) const { return s().nowPot && s().nowPot->name() == pot; }
 
   rt::DisplayObjectPtr pot(const std::string& name) const {
