@@ -15,7 +15,7 @@
 #include "game/clips/worlds/event_dispatch.h"
 #include "game/game_classes.h"
 #include "game/vo/game_data.h"
-#include "island/island_standins.h"
+#include "island_standins.h"
 #include "runtime/assets/library_loader.h"
 #include "runtime/core/runtime.h"
 

@@ -15,7 +15,7 @@
 #include "game/bindings/island_binding.h"
 #include "game/bindings/shell_binding.h"
 #include "game/clips/flow/placeholder_world.h"
-#include "ocean/ocean_standins.h"
+#include "../ocean/ocean_standins.h"
 
 namespace islandtest {
 
