@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "game/clips/worlds/end_picture.h"
+#include "game/cui/control/sound_play_control.h"
 #include "island/island_run.h"
 
 namespace islandtest {
@@ -48,6 +49,17 @@ TEST(IslandRoad, StandInsPlayEveryEventInRoadOrderToTheFinaleAndTheEndPicture) {
   auto con = picture->child<rt::MovieClip>("con");
   for (int i = 1; i <= game::DinoIslandWorld::kEndButtons; ++i)
     EXPECT_NE(con->getChildByName("bt" + std::to_string(i)), nullptr) << i;
+
+  // The exit silences a looping effect and leads to the menu with its music.
+  run.rt.advanceBy(1100);
+  run.rt.call([] { game::SoundPlayControl::playSoundMethod("warn", "sm7", 100); });
+  const std::size_t mark = run.trace.size();
+  const rt::Point exit = con->getChildByName("btc")->stageBounds().center();
+  run.rt.press(exit);
+  run.rt.release(exit);
+  EXPECT_GE(run.timeOf(" sound stop warn sm7", mark), 0);
+  ASSERT_TRUE(run.runUntil([&] { return run.root->currentLabel() == "select"; }, 3000));
+  EXPECT_GE(run.timeOf(" sound play bg bgm1 ", mark), 0);
 }
 
 // The flight adds piece 4 and "r_longgu" asks for it again; if "r_longgu"

@@ -3,6 +3,7 @@
 // first second leaves nothing of the world running.
 #include <gtest/gtest.h>
 
+#include "game/cui/control/sound_play_control.h"
 #include "island/island_run.h"
 
 namespace islandtest {
@@ -61,6 +62,15 @@ TEST(IslandStart, TheBackButtonInTheFirstSecondLeadsToTheMenuAndNothingOfTheIsla
   EXPECT_TRUE(world.expired());
   for (std::size_t i = mark; i < run.trace.size(); ++i)
     EXPECT_EQ(run.trace[i].find(" log "), std::string::npos) << run.trace[i];
+}
+
+TEST(IslandStart, LeavingTheWorldSilencesALoopingEffect) {
+  IslandRun run;
+  run.enter();
+  run.rt.call([] { game::SoundPlayControl::playSoundMethod("warn", "sm7", 100); });
+  const std::size_t mark = run.trace.size();
+  run.rt.call([&] { run.world().stopWork(); });
+  EXPECT_GE(run.timeOf(" sound stop warn sm7", mark), 0);
 }
 
 }  // namespace
