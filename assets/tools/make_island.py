@@ -49,7 +49,7 @@ PIECES = [
 # fountain, and the volcano's slope up to its rim.
 GROUND = [
     (-600, 800), (6400, 800), (7700, 790), (9000, 770), (9330, 770), (9420, 20), (9520, 0), (15480, 0),
-    (15560, -880), (15660, -900), (21000, -900), (31000, -2600), (46000, -2600),
+    (15560, -880), (15660, -900), (21000, -900), (31000, -2600), (50000, -2600),
 ]
 
 # The road in route order: (piece, name, x). Event points are "r_" + the
@@ -108,7 +108,7 @@ BACKGROUNDS = {
     10: (25800, -5200, 31900, 300),
     11: (31500, -5400, 35700, -700),
     12: (35400, -5400, 41500, -700),
-    13: (41200, -5400, 46000, -700),
+    13: (41200, -6400, 50000, -700),
 }
 
 SLAB = 1600
@@ -294,9 +294,9 @@ def scenery_symbols():
     s = {}
     s["IslandRoadPoint"] = clip_symbol([drawn([circle(0, 0, 4, "#ffffff", alpha=0)])])
     s["IslandLayer"] = clip_symbol([])
-    s["IslandFern"] = clip_symbol([drawn(fern())])
+    s["IslandFernBush"] = clip_symbol([drawn(fern())])
     s["IslandFernSmall"] = clip_symbol([drawn(fern(0.6, "#5cb85c", "#3f8f3f"))])
-    s["IslandPalm"] = clip_symbol([drawn(palm())])
+    s["IslandPalmTree"] = clip_symbol([drawn(palm())])
     s["IslandLongNeck"] = clip_symbol([drawn(long_neck())])
     s["IslandLongNeckBlue"] = clip_symbol([drawn(long_neck("#64b5f6", "#bbdefb", "#1e88e5"))])
     s["IslandRex"] = clip_symbol([drawn(rex())])
@@ -327,7 +327,7 @@ def scenery_symbols():
 
 END_BUTTONS = ["PieceRedCircle", "PieceOrangeOval", "PieceYellowStar", "PieceGreenTriangle", "PieceBlueSquare",
                "PiecePurpleHeart", "PiecePinkPentagon", "PieceBrownTrapezoid", "PieceRedDiamond",
-               "PieceYellowCrescent"]
+               "PieceOrangeRectangle"]
 
 
 def end_picture_symbols():
@@ -522,13 +522,14 @@ def background_symbol(piece, on_bg=()):
     edges = {1: [polyline(run, "#8d7b6f", 6) for half in (outline[:11], outline[11:])
                  for run in clip_polyline_runs(half, whole)],
              4: cliffs(whole)}
-    kids = []
+    # One drawing for the whole background, kind by kind from the back: the
+    # world walks every display object on every frame, so fewer is faster.
+    items = []
     for k in range(len(kinds[0])):
         for per_slab in kinds:
-            if per_slab[k]:
-                kids.append(drawn(local(per_slab[k], ox, oy)))
-        if edges.get(k):
-            kids.append(drawn(local(edges[k], ox, oy)))
+            items += per_slab[k]
+        items += edges.get(k, [])
+    kids = [drawn(local(items, ox, oy))]
     for p, sym, lx, ly, scale in LIVING:
         if p == piece:
             kids.append(placed(sym, lx - ox, ly - oy, scale=scale if scale != 1 else None, mouseEnabled=False))
@@ -549,29 +550,29 @@ LIVING = [
 
 # Scenery of each piece: (layer, symbol, x, scale); it stands on the ground.
 SCENERY = {
-    1: [("back", "IslandPalm", -100, 1), ("back", "IslandFernSmall", 150, 1), ("back", "IslandBoulder", 1050, 0.8),
+    1: [("back", "IslandPalmTree", -100, 1), ("back", "IslandFernSmall", 150, 1), ("back", "IslandBoulder", 1050, 0.8),
         ("front", "IslandFernSmall", 620, 0.9)],
-    2: [("back", "IslandPalm", 2300, 1.1), ("back", "IslandLongNeck", 3100, 0.8), ("back", "IslandFernSmall", 3600, 1)],
-    3: [("back", "IslandPalm", 4000, 0.9), ("back", "IslandEggNest", 4900, 0.8), ("back", "IslandBones", 5400, 1),
+    2: [("back", "IslandPalmTree", 2300, 1.1), ("back", "IslandLongNeck", 3100, 0.8), ("back", "IslandFernSmall", 3600, 1)],
+    3: [("back", "IslandPalmTree", 4000, 0.9), ("back", "IslandEggNest", 4900, 0.8), ("back", "IslandBones", 5400, 1),
         ("front", "IslandFernSmall", 5900, 1)],
-    4: [("back", "IslandFern", 6200, 1), ("back", "IslandStego", 6800, 0.8), ("back", "IslandFern", 7400, 1.1),
-        ("back", "IslandPalm", 8000, 1), ("front", "IslandFernSmall", 7300, 1), ("front", "IslandFern", 9200, 0.7)],
-    5: [("back", "IslandFern", 9700, 1), ("back", "IslandLongNeckBlue", 10400, 0.8), ("back", "IslandBoulder", 11200, 1),
+    4: [("back", "IslandFernBush", 6200, 1), ("back", "IslandStego", 6800, 0.8), ("back", "IslandFernBush", 7400, 1.1),
+        ("back", "IslandPalmTree", 8000, 1), ("front", "IslandFernSmall", 7300, 1), ("front", "IslandFernBush", 9200, 0.7)],
+    5: [("back", "IslandFernBush", 9700, 1), ("back", "IslandLongNeckBlue", 10400, 0.8), ("back", "IslandBoulder", 11200, 1),
         ("front", "IslandFernSmall", 11900, 1)],
-    6: [("back", "IslandFern", 12100, 1), ("back", "IslandEggNest", 12700, 0.8), ("back", "IslandRex", 13700, 0.9),
-        ("back", "IslandFern", 14400, 1.1), ("front", "IslandFernSmall", 15200, 1)],
-    7: [("back", "IslandFern", 16100, 1), ("back", "IslandPalm", 17900, 1), ("front", "IslandFernSmall", 17000, 1)],
-    8: [("back", "IslandLongNeck", 18700, 0.9), ("back", "IslandFern", 19900, 1), ("back", "IslandEggNest", 21000, 0.8),
+    6: [("back", "IslandFernBush", 12100, 1), ("back", "IslandEggNest", 12700, 0.8), ("back", "IslandRex", 13700, 0.9),
+        ("back", "IslandFernBush", 14400, 1.1), ("front", "IslandFernSmall", 15200, 1)],
+    7: [("back", "IslandFernBush", 16100, 1), ("back", "IslandPalmTree", 17900, 1), ("front", "IslandFernSmall", 17000, 1)],
+    8: [("back", "IslandLongNeck", 18700, 0.9), ("back", "IslandFernBush", 19900, 1), ("back", "IslandEggNest", 21000, 0.8),
         ("front", "IslandFernSmall", 20800, 1)],
-    9: [("back", "IslandBoulder", 22200, 1), ("back", "IslandStego", 23000, 0.8), ("back", "IslandFern", 25300, 1),
+    9: [("back", "IslandBoulder", 22200, 1), ("back", "IslandStego", 23000, 0.8), ("back", "IslandFernBush", 25300, 1),
         ("front", "IslandFernSmall", 24300, 1)],
     10: [("back", "IslandBones", 26000, 1), ("back", "IslandBoulder", 27000, 1.2), ("back", "IslandRex", 29200, 0.8),
-         ("back", "IslandFern", 30300, 1), ("front", "IslandFernSmall", 28200, 0.9)],
-    11: [("back", "IslandBoulder", 31900, 1), ("back", "IslandFern", 33000, 1), ("back", "IslandEggNest", 33900, 0.8),
+         ("back", "IslandFernBush", 30300, 1), ("front", "IslandFernSmall", 28200, 0.9)],
+    11: [("back", "IslandBoulder", 31900, 1), ("back", "IslandFernBush", 33000, 1), ("back", "IslandEggNest", 33900, 0.8),
          ("back", "IslandRex", 35000, 0.9), ("front", "IslandFernSmall", 34900, 1)],
-    12: [("back", "IslandLongNeckBlue", 36800, 0.8), ("back", "IslandFern", 38000, 1), ("back", "IslandBones", 39500, 1),
-         ("back", "IslandStego", 40000, 0.8), ("back", "IslandPalm", 40800, 1), ("front", "IslandFernSmall", 37700, 1)],
-    13: [("back", "IslandFern", 41400, 1), ("back", "IslandEggNest", 43300, 0.8), ("back", "IslandLongNeck", 44600, 0.9),
+    12: [("back", "IslandLongNeckBlue", 36800, 0.8), ("back", "IslandFernBush", 38000, 1), ("back", "IslandBones", 39500, 1),
+         ("back", "IslandStego", 40000, 0.8), ("back", "IslandPalmTree", 40800, 1), ("front", "IslandFernSmall", 37700, 1)],
+    13: [("back", "IslandFernBush", 41400, 1), ("back", "IslandEggNest", 43300, 0.8), ("back", "IslandLongNeck", 44600, 0.9),
          ("back", "IslandBoulder", 45400, 1), ("front", "IslandFernSmall", 41900, 1)],
 }
 
@@ -643,7 +644,7 @@ def finale_symbols():
     ride = [{"frame": frames, "x": 500}]
     s["IslandFinaleAnim"] = clip_symbol([
         placed("IslandFinaleBack"),
-        placed("IslandPalm", -1000, 620, scale=1.2),
+        placed("IslandPalmTree", -1000, 620, scale=1.2),
         placed("IslandLongNeck", -500, 700, tween=True, keys=ride, scale=0.8),
         placed("RabbitHappyFigure", -220, 110, tween=True, keys=[{"frame": frames, "x": 780}]),
         placed("IslandPtero", 0, -420, scale=0.8),

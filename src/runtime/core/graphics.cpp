@@ -69,7 +69,7 @@ void Graphics::drawRect(double x, double y, double w, double h, Fill fill) {
   p.kind = Primitive::Kind::Rect;
   p.rect = {x, y, w, h};
   p.fill = fill;
-  items_.push_back(std::move(p));
+  add(std::move(p));
 }
 
 void Graphics::drawEllipse(double x, double y, double w, double h, Fill fill) {
@@ -77,12 +77,14 @@ void Graphics::drawEllipse(double x, double y, double w, double h, Fill fill) {
   p.kind = Primitive::Kind::Ellipse;
   p.rect = {x, y, w, h};
   p.fill = fill;
-  items_.push_back(std::move(p));
+  add(std::move(p));
 }
 
 std::optional<Rect> Graphics::bounds() const {
+  if (bounds_) return *bounds_;
   std::optional<Rect> r;
   for (const Primitive& p : items_) r = r ? r->united(p.bounds()) : p.bounds();
+  bounds_ = r;
   return r;
 }
 

@@ -35,10 +35,18 @@ struct Primitive {
   bool hit(Point p) const;
 };
 
+// The bounds are kept once measured: the worlds ask for the bounds of large
+// drawings on every tick, and only the drawing calls below change them.
 class Graphics {
  public:
-  void clear() { items_.clear(); }
-  void add(Primitive p) { items_.push_back(std::move(p)); }
+  void clear() {
+    items_.clear();
+    bounds_.reset();
+  }
+  void add(Primitive p) {
+    items_.push_back(std::move(p));
+    bounds_.reset();
+  }
   void drawRect(double x, double y, double w, double h, Fill fill);
   void drawEllipse(double x, double y, double w, double h, Fill fill);
   void drawCircle(double cx, double cy, double r, Fill fill) { drawEllipse(cx - r, cy - r, 2 * r, 2 * r, fill); }
@@ -50,6 +58,8 @@ class Graphics {
 
  private:
   std::vector<Primitive> items_;
+  // Outer: measured or not; inner: the bounds of a drawing that may be empty.
+  mutable std::optional<std::optional<Rect>> bounds_;
 };
 
 }  // namespace rt
