@@ -37,7 +37,7 @@ class PanningStandIn : public StandInEvent {
 inline const std::vector<oceantest::PieceWords>& endPictureWords() {
   static const std::vector<oceantest::PieceWords> words = [] {
     std::vector<oceantest::PieceWords> w = oceantest::endPictureWords();
-    w.push_back({"PieceYellowCrescent", "yellow", "crescent"});
+    w.push_back({"PieceOrangeRectangle", "orange", "rectangle"});
     return w;
   }();
   return words;
