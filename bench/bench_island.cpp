@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include "../tests/island/island_run.h"
-#include "../tests/ocean/child_player.h"
 #include "game/clips/worlds/end_picture.h"
 
 namespace {
@@ -14,7 +13,7 @@ void BM_WholeIslandRun(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto run = std::make_unique<islandtest::IslandRun>(islandtest::Clips::Real);
-    oceantest::ChildPlayer child(run->rt);
+    islandtest::ChildPlayer child(run->rt);
     state.ResumeTiming();
     const std::int64_t start = run->rt.now();
     run->enter();

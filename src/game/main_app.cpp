@@ -6,6 +6,7 @@
 #include "game/controller/parent_pages.h"
 #include "game/controller/screen_solution.h"
 #include "game/controller/sound/sound_ctrller.h"
+#include "game/core/clip_self.h"
 #include "game/core/ticker.h"
 #include "game/ui/cross_promo.h"
 #include "game/vo/game_data.h"
@@ -21,7 +22,7 @@ MainApp::MainApp() {
   addFrameScript(2, [this] { initStart(); });
 }
 
-std::shared_ptr<MainApp> MainApp::self() { return std::static_pointer_cast<MainApp>(shared_from_this()); }
+std::shared_ptr<MainApp> MainApp::self() { return selfOf(this); }
 
 std::shared_ptr<GameRoot> MainApp::game() const { return child<GameRoot>("game"); }
 

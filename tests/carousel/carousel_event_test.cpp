@@ -43,7 +43,7 @@ TEST_F(CarouselTest, ThreeRightDropsThenTheRideAndDoneHalfASecondAfterItsOver) {
     ASSERT_FALSE(words.color.empty());
     const std::size_t from = lines.size();
     const rt::Point aim = centreOf(*target);
-    dropOn(*r, *target);
+    hand.dropOn(*r, *target);
     const rt::Point dropped = centreOf(*r);
     EXPECT_FALSE(event->offering());
     EXPECT_EQ(target->currentFrame(), 2);
@@ -140,7 +140,7 @@ TEST_F(CarouselTest, AWrongPieceOnTheTargetNeverTurnsAndFliesHome) {
   w->setProp(CarouselEvent::kInitRotation, 20);
   const rt::Point home{w->x(), w->y()};
   const std::size_t from = lines.size();
-  dropOn(*w, *event->recbox());
+  hand.dropOn(*w, *event->recbox());
   EXPECT_EQ(w->name(), "t2");
   EXPECT_TRUE(event->offering());
   rt.advanceBy(1100);
@@ -165,8 +165,8 @@ TEST_F(CarouselTest, RightPieceTurnsOnTouchingTheTargetAndBackHomeAfterAMissThen
   for (int drag = 1; drag <= 2; ++drag) {
     SCOPED_TRACE("drag " + std::to_string(drag));
     rt.press(centreOf(*r));
-    moveCentreTo(*r, centreOf(*target));
-    nudge();
+    hand.carryTo(*r, centreOf(*target));
+    hand.nudge();
     EXPECT_TRUE(r->propTrue(CarouselEvent::kTurned));
     rt.advanceBy(500);
     EXPECT_GT(r->rotation(), 0) << "a 1 s turn";
@@ -192,7 +192,7 @@ TEST_F(CarouselTest, AfterARightDropNoPieceTakesAPressUntilTheNextHaltShowsAFres
   toHalt();
   const auto placed = right();
   const auto other = wrong();
-  dropOn(*placed, *event->recbox());
+  hand.dropOn(*placed, *event->recbox());
   ASSERT_FALSE(event->offering());
   for (const auto& p : {placed, other}) {
     const rt::Point before{p->x(), p->y()};
@@ -221,7 +221,7 @@ TEST_F(CarouselTest, AfterARightDropNoPieceTakesAPressUntilTheNextHaltShowsAFres
 TEST_F(CarouselTest, AHaltCancelsTheTraysFade) {
   start();
   toHalt();
-  dropOn(*right(), *event->recbox());
+  hand.dropOn(*right(), *event->recbox());
   rt.advanceBy(300);
   ASSERT_GT(box1()->alpha(), 0);
   ASSERT_LT(box1()->alpha(), 1);
@@ -266,7 +266,7 @@ TEST_F(CarouselTest, TheTrayAndTheTargetsLieOnScreenAndApart) {
       for (const rt::Rect& o : seen) EXPECT_FALSE(b.intersects(o)) << p->name();
       seen.push_back(b);
     }
-    dropOn(*right(), *event->recbox());
+    hand.dropOn(*right(), *event->recbox());
   }
 }
 

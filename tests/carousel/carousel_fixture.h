@@ -16,10 +16,15 @@
 #include "runtime/core/runtime.h"
 #include "runtime/time/tweens.h"
 #include "support/camera_world.h"
+#include "support/dev_log.h"
 #include "support/game_fixture.h"
+#include "support/hand.h"
 #include "support/trace_lines.h"
 
 namespace carousel_test {
+
+using testsupport::centreOf;
+using testsupport::originOf;
 
 using Strings = std::vector<std::string>;
 using game::CarouselEvent;
@@ -64,14 +69,9 @@ class CarouselTest : public ::testing::Test {
   }
 
   // Nothing the clip looked for was missing.
-  void TearDown() override {
-    for (const std::string& l : traced({"log"})) EXPECT_EQ(l.find("e_test"), std::string::npos) << l;
-  }
+  void TearDown() override { testsupport::expectCleanLog(lines, "e_test"); }
 
-  void start() {
-    event->rabbit = rabbit;
-    rt.call([&] { event->work(); });
-  }
+  void start() { hand.start(event, rabbit); }
   std::shared_ptr<rt::MovieClip> box1() const { return event->child<rt::MovieClip>("box1"); }
   rt::DisplayObjectPtr piece(const std::string& name) const { return box1()->getChildByName(name); }
   rt::DisplayObjectPtr right() const { return piece(CarouselEvent::kRightPiece); }
@@ -121,22 +121,6 @@ class CarouselTest : public ::testing::Test {
   }
   void note(const std::string& what) { rt.trace("note", what); }
 
-  static rt::Point centreOf(const rt::DisplayObject& o) { return o.stageBounds().center(); }
-  // Moves the finger so that the piece's centre lands on p.
-  void moveCentreTo(const rt::DisplayObject& p, rt::Point to) {
-    const rt::Point c = centreOf(p);
-    const rt::Point at = rt.stage().pointer();
-    rt.move({at.x + to.x - c.x, at.y + to.y - c.y});
-  }
-  void nudge() { rt.move({rt.stage().pointer().x + 1, rt.stage().pointer().y}); }
-  // Presses on the piece, brings its centre onto the target's, releases there.
-  void dropOn(const rt::DisplayObject& p, const rt::DisplayObject& target) {
-    rt.press(centreOf(p));
-    moveCentreTo(p, centreOf(target));
-    nudge();
-    moveCentreTo(p, centreOf(target));
-    rt.release(rt.stage().pointer());
-  }
   bool runUntil(const std::function<bool()>& pred, int maxMs = 60000) {
     for (int t = 0; t < maxMs && !pred(); t += 10) rt.advanceBy(10);
     return pred();
@@ -146,6 +130,7 @@ class CarouselTest : public ::testing::Test {
   // Declared before the runtime, which still traces while it shuts down.
   std::vector<std::string> lines;
   rt::Runtime rt;
+  testsupport::Hand hand{rt, {.grip = testsupport::HandOptions::Grip::centre, .nudgeBeforeRelease = true}};
   std::shared_ptr<testsupport::CameraWorld> world;
   std::shared_ptr<rt::MovieClip> scene, layer, rabbit, mv;
   std::shared_ptr<CarouselEvent> event;

@@ -98,7 +98,29 @@ INSTANTIATE_TEST_SUITE_P(
                       "expect root.anim.dot frame: frame needs a clip, but \"dot\" is a Shape"},
         FailingExpect{"tap root.bt.nothing", "no object at root.bt.nothing: root.bt has no child \"nothing\""},
         FailingExpect{"dump overlay", "no object at overlay: the stage has no child \"overlay\""},
+        FailingExpect{"tap root.bt#2", "no object at root.bt#2: root has 1 children \"bt\", not 2"},
+        FailingExpect{"expect root.bt#1.nothing x 0", "no object at root.bt#1.nothing: root.bt#1 has no child \"nothing\""},
         FailingExpect{"fly away", "unknown command \"fly\""}));
+
+TEST_F(HeadlessDriverTest, ANumberedNameReachesTheKthChildOfThatName) {
+  runtime.call([&] {
+    auto root = std::dynamic_pointer_cast<DisplayObjectContainer>(runtime.root());
+    for (double x : {600.0, 800.0, 1000.0}) {
+      auto twin = runtime.library().create("Button");
+      twin->setName("twin");
+      twin->setPosition(x, 400);
+      root->addChild(twin);
+    }
+  });
+  const DriverRun r = run(
+      "expect root.twin x 600\nexpect root.twin#1 x 600\nexpect root.twin#3 x 1000\n"
+      "tap root.twin#2\nexpect root.twin#4 exists false\n");
+  ASSERT_FALSE(r.failure) << r.failure->message;
+  EXPECT_EQ(r.trace,
+            "0 touch press 850 425\n"
+            "0 touch release 850 425\n"
+            "0 log clicked twin\n");
+}
 
 TEST_F(HeadlessDriverTest, UntilStopsTheClockWhenTheLineIsWritten) {
   // Frame 5 of the animation is the fourth frame after its first: at 4000/24 ms.

@@ -190,7 +190,7 @@ TEST(EventDispatch, TheParksLateFramingMeasuresTwoSecondsAfterTheArrival) {
 }
 
 TEST(EventDispatch, DoneHandsBackOnceAndASecondDoneIsIgnored) {
-  WorldRun run({.params = game::oceanParams()});
+  WorldRun run({.params = game::oceanParams(), .script = testScript(20)});
   run.rabbit().setPosition(4000, 700);
   run.world->findEvent("r_cam");
   EXPECT_EQ(run.rabbit().scaleX(), -1);

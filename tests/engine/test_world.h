@@ -11,6 +11,7 @@
 
 #include "game/clips/flow/game_root.h"
 #include "game/clips/worlds/event_clip.h"
+#include "game/clips/worlds/event_dispatch.h"
 #include "game/clips/worlds/road_walk_engine.h"
 #include "runtime/core/container.h"
 #include "runtime/core/runtime.h"
@@ -85,13 +86,32 @@ inline game::WorldParams testWorldParams() {
   game::WorldParams p = game::islandParams();
   p.facing = true;
   p.keptBelowFraction = 0;
+  // The engine's tests add a piece twice to see what a second addition does.
+  p.addsPiecesOnce = false;
   return p;
+}
+
+// The rows of the worlds' scripts that the engine's own steps read: the
+// ocean's keep-phase tail, the park's balloon that keeps its pose and is
+// framed late, the zoom point; with a lock after every event where given.
+inline game::WorldScript testScript(std::optional<int> lockAfterEvery = {}) {
+  game::WorldScript s;
+  s.events["e_weiba"].pre.standing = game::Standing::KeepPhase;
+  s.events["e_qiqiu"].pre = {.standing = game::Standing::KeepPose, .framingDelay = 2};
+  s.points[game::kZoomOutPoint] = {.when = game::PointAction::When::BeforeEvent, .zoom = game::kZoomOutScale};
+  s.otherwise.lock = lockAfterEvery;
+  for (auto& [name, row] : s.events) row.reaction.lock = lockAfterEvery;
+  return s;
 }
 
 inline game::PieceTable testPieces() { return {"TSCENE", {{0, 0}, {2000, 0}, {4000, 0}, {8000, 0}}}; }
 
 struct TestWorldSetup {
   game::WorldParams params = testWorldParams();
+  game::WorldScript script = testScript();
+  // The script's pre-actions, reactions and point actions run (else the
+  // test world's own below).
+  bool runScript = false;
   std::vector<int> startPieces{1, 2};
   // When the walk starts after the world's first frame; none: the test starts it.
   std::optional<double> walkAfterMs{};
@@ -100,6 +120,7 @@ struct TestWorldSetup {
 class TestWorld : public game::RoadWalkEngine {
  public:
   explicit TestWorld(TestWorldSetup setup) : RoadWalkEngine(setup.params, testPieces()), setup_(std::move(setup)) {
+    setScript(setup_.script);
     addFrameScript(1, [this] { begin(); });
   }
 
@@ -108,6 +129,7 @@ class TestWorld : public game::RoadWalkEngine {
   using RoadWalkEngine::walkState;
   using RoadWalkEngine::walkTick;
   using RoadWalkEngine::listenScene;
+  void roadPointActionFor(const std::string& name) { roadPointAction(name); }
 
   // Names of the hooks run, as "pre e_x", "reached r_x", "reaction e_x".
   std::vector<std::string> hooks;
@@ -117,12 +139,17 @@ class TestWorld : public game::RoadWalkEngine {
  protected:
   void preAction(const std::string& name) override {
     note("pre " + name);
+    if (setup_.runScript) return RoadWalkEngine::preAction(name);
     if (name == "e_quick") centreOnEvent(name);
   }
-  void roadPointAction(const std::string& name) override { note("reached " + name); }
+  void roadPointAction(const std::string& name) override {
+    note("reached " + name);
+    if (setup_.runScript) RoadWalkEngine::roadPointAction(name);
+  }
   void onRabbitIn() override { note("rabbit in"); }
-  void reaction(const std::string& name, game::EventClip&) override {
+  void reaction(const std::string& name, game::EventClip& clip) override {
     note("reaction " + name);
+    if (setup_.runScript) return RoadWalkEngine::reaction(name, clip);
     if (react) return react(name);
     if (name == "e_quick") {
       addScene(3);

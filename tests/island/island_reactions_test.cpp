@@ -69,7 +69,7 @@ TEST(IslandFlight, CarriesTheRabbitOnUnderTheFadeAndAddsPiece4Once) {
     SCOPED_TRACE(longguFirst ? "piece 4 already there" : "the flight adds piece 4");
     IslandRun run;
     run.enter();
-    if (longguFirst) run.rt.call([&] { run.world().addPieceOnce(4); });
+    if (longguFirst) run.rt.call([&] { run.world().addScene(4); });
     ASSERT_TRUE(playUntilDone(run, "e_flyship"));
     EXPECT_FALSE(run.rabbit().visible()) << "the ship's clip leaves the rabbit hidden";
     EXPECT_DOUBLE_EQ(run.s().v, 15);

@@ -47,7 +47,7 @@ struct BearTest : LandEventTest {
   void playStep() {
     const int shape = event->sarr()[event->step() - 1];
     const int stepBefore = event->step();
-    dropOn(*piece(shape), *hmc);
+    hand.dropOn(*piece(shape), *hmc);
     ASSERT_TRUE(event->iswing()) << "step " << stepBefore;
     ASSERT_TRUE(runUntil([&] { return event->step() > stepBefore; }));
     settle();
@@ -84,7 +84,7 @@ TEST_F(BearTest, ThreeShapesAreAskedForInTurnThenTheBearEatsHoneyAndDoneComesThr
   const auto right = piece(shapes[0]);
   const game::ShapeWords words = game::ShapePiece::wordsOf(*right);
   const std::size_t from = lines.size();
-  dropOn(*right, *hmc);
+  hand.dropOn(*right, *hmc);
   EXPECT_TRUE(event->iswing());
   EXPECT_EQ(con()->currentFrame(), BearShapeEvent::kConFilledFrame);
   EXPECT_EQ(played("games", from), Strings{"done1"});
@@ -121,7 +121,7 @@ TEST_F(BearTest, ThreeShapesAreAskedForInTurnThenTheBearEatsHoneyAndDoneComesThr
   playStep();
   EXPECT_EQ(hmc->currentFrame(), shapes[2]);
   const std::size_t lastFrom = lines.size();
-  dropOn(*piece(shapes[2]), *hmc);
+  hand.dropOn(*piece(shapes[2]), *hmc);
   ASSERT_TRUE(runUntil([&] { return event->step() == 4; }));
   const std::int64_t overAt = rt.now();
   EXPECT_FALSE(tbox->visible());
@@ -150,7 +150,7 @@ TEST_F(BearTest, WrongShapesAndDropsBesideTheOutlineFlyHomeAndAShapeAlreadyGiven
   // The shape no step asks for, dropped squarely on the outline.
   const std::size_t from = lines.size();
   const auto wrong = piece(unasked());
-  dropOn(*wrong, *hmc);
+  hand.dropOn(*wrong, *hmc);
   EXPECT_FALSE(event->iswing());
   settle();
   expectHome(*wrong);
@@ -160,7 +160,7 @@ TEST_F(BearTest, WrongShapesAndDropsBesideTheOutlineFlyHomeAndAShapeAlreadyGiven
   const auto right = piece(shapes[0]);
   rt.press(centreOf(*right));
   const rt::Rect out = hmc->stageBounds();
-  moveCentreTo(*right, {out.left() - right->stageBounds().width / 2 - 10, out.center().y});
+  hand.carryTo(*right, {out.left() - right->stageBounds().width / 2 - 10, out.center().y});
   ASSERT_FALSE(right->hitTestObject(*hmc));
   rt.release(rt.stage().pointer());
   EXPECT_FALSE(event->iswing());
@@ -170,7 +170,7 @@ TEST_F(BearTest, WrongShapesAndDropsBesideTheOutlineFlyHomeAndAShapeAlreadyGiven
   playStep();
   // In step 2 the piece given in step 1 is back on the tray and flies home.
   EXPECT_TRUE(right->visible());
-  dropOn(*right, *hmc);
+  hand.dropOn(*right, *hmc);
   EXPECT_FALSE(event->iswing());
   settle();
   expectHome(*right);

@@ -21,10 +21,15 @@
 #include "runtime/core/runtime.h"
 #include "runtime/platform/modules.h"
 #include "runtime/time/tweens.h"
+#include "support/dev_log.h"
 #include "support/game_fixture.h"
+#include "support/hand.h"
 #include "support/trace_lines.h"
 
 namespace land_events_test {
+
+using testsupport::centreOf;
+using testsupport::originOf;
 
 using Strings = std::vector<std::string>;
 
@@ -69,9 +74,7 @@ class LandEventTest : public ::testing::Test {
   }
 
   // Nothing the clip looked for was missing, and no clip moved the camera.
-  void TearDown() override {
-    for (const std::string& l : traced({"log"})) EXPECT_EQ(l.find("e_test"), std::string::npos) << l;
-  }
+  void TearDown() override { testsupport::expectCleanLog(lines, "e_test"); }
 
   // The clip placed in the layer at (x, y), its frame 1 run; not yet started.
   // Its "done" is noted with the time and the rabbit's label then.
@@ -94,8 +97,7 @@ class LandEventTest : public ::testing::Test {
   }
   template <class T>
   void start(const std::shared_ptr<T>& clip) {
-    clip->rabbit = rabbit;
-    rt.call([&] { clip->work(); });
+    hand.start(clip, rabbit);
   }
 
   std::vector<std::string> traced(std::initializer_list<std::string> kinds, std::size_t from = 0) const {
@@ -126,20 +128,6 @@ class LandEventTest : public ::testing::Test {
   }
   void note(const std::string& what) { rt.trace("note", what); }
 
-  static rt::Point centreOf(const rt::DisplayObject& o) { return o.stageBounds().center(); }
-  static rt::Point originOf(const rt::DisplayObject& o) { return o.localToGlobal({0, 0}); }
-  // Moves the finger so that the piece's centre lands on p.
-  void moveCentreTo(const rt::DisplayObject& piece, rt::Point p) {
-    const rt::Point c = centreOf(piece);
-    const rt::Point at = rt.stage().pointer();
-    rt.move({at.x + p.x - c.x, at.y + p.y - c.y});
-  }
-  // Presses on the piece, brings its centre onto the target's, releases there.
-  void dropOn(const rt::DisplayObject& piece, const rt::DisplayObject& target) {
-    rt.press(centreOf(piece));
-    moveCentreTo(piece, centreOf(target));
-    rt.release(rt.stage().pointer());
-  }
   bool runUntil(const std::function<bool()>& pred, int maxMs = 20000) {
     for (int t = 0; t < maxMs && !pred(); t += 20) rt.advanceBy(20);
     return pred();
@@ -150,6 +138,7 @@ class LandEventTest : public ::testing::Test {
   // Declared before the runtime, which still traces while it shuts down.
   std::vector<std::string> lines;
   rt::Runtime rt;
+  testsupport::Hand hand{rt, {.grip = testsupport::HandOptions::Grip::centre}};
   std::shared_ptr<CameraWorld> world;
   std::shared_ptr<rt::MovieClip> scene, layer, rabbit;
   std::vector<std::int64_t> doneAt;

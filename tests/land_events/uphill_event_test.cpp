@@ -35,7 +35,6 @@ struct UphillTest : LandEventTest, ::testing::WithParamInterface<Member> {
   rt::DisplayObjectPtr right() const { return piece(GetParam().right); }
   rt::DisplayObjectPtr wrong() const { return piece(GetParam().wrong); }
   // The finger's point in the clip, where the pieces stand.
-  void nudge() { rt.move({rt.stage().pointer().x + 1, rt.stage().pointer().y}); }
   rt::Point finger() { return event->globalToLocal(rt.stage().pointer()); }
 
   std::shared_ptr<UphillPieceEvent> event;
@@ -65,7 +64,7 @@ TEST_P(UphillTest, PiecesPopUpAtWorkAndTheRightOneFillsTheGapThenTheAnimationEnd
   ASSERT_FALSE(words.color.empty());
   const std::size_t from = lines.size();
   const std::int64_t dropAt = rt.now();
-  dropOn(*r, *mv);
+  hand.dropOn(*r, *mv);
   EXPECT_TRUE(event->accepted());
   EXPECT_EQ(played("games", from), Strings{"done1"});
   EXPECT_TRUE(doneMc->visible());
@@ -108,8 +107,8 @@ TEST_P(UphillTest, AWrongPieceTurnsOverTheHiddenFilledGapAndFliesHomeToRotationZ
   w->setRotation(12);
   const std::size_t from = lines.size();
   rt.press(centreOf(*w));
-  moveCentreTo(*w, centreOf(*doneMc));
-  nudge();  // the turn is checked before the piece follows the finger
+  hand.carryTo(*w, centreOf(*doneMc));
+  hand.nudge();  // the turn is checked before the piece follows the finger
   EXPECT_FALSE(doneMc->visible());
   rt.advanceBy(550);
   EXPECT_NEAR(w->rotation(), doneMc->rotation(), 1e-9) << "turned to the filled gap's rotation";
@@ -125,8 +124,8 @@ TEST_P(UphillTest, AWrongPieceTurnsOverTheHiddenFilledGapAndFliesHomeToRotationZ
 
   // The turn is once per drag: the next drag turns it again.
   rt.press(centreOf(*w));
-  moveCentreTo(*w, centreOf(*doneMc));
-  nudge();
+  hand.carryTo(*w, centreOf(*doneMc));
+  hand.nudge();
   rt.advanceBy(550);
   EXPECT_NEAR(w->rotation(), doneMc->rotation(), 1e-9);
   rt.release(rt.stage().pointer());
@@ -180,10 +179,10 @@ TEST_P(UphillTest, OnceTheRightDropIsAcceptedNoPieceTakesAPressAndAWrongPieceIsN
   start(event);
   settle();
   // A wrong piece dropped squarely on the gap flies home.
-  dropOn(*wrong(), *mv);
+  hand.dropOn(*wrong(), *mv);
   EXPECT_FALSE(event->accepted());
   settle();
-  dropOn(*right(), *mv);
+  hand.dropOn(*right(), *mv);
   ASSERT_TRUE(event->accepted());
   const auto w = wrong();
   const rt::Point before{w->x(), w->y()};

@@ -25,10 +25,15 @@
 #include "runtime/platform/modules.h"
 #include "runtime/time/tweens.h"
 #include "support/camera_world.h"
+#include "support/dev_log.h"
 #include "support/game_fixture.h"
+#include "support/hand.h"
 #include "support/trace_lines.h"
 
 namespace land_test {
+
+using testsupport::centreOf;
+using testsupport::originOf;
 
 using Strings = std::vector<std::string>;
 
@@ -100,27 +105,16 @@ class LandTest : public ::testing::Test {
 
   // A clip that misses a child its code uses, or an error in a callback,
   // shows in the development log.
-  void TearDown() override {
-    for (const std::string& l : lines)
-      if (l.find(" log ") != std::string::npos &&
-          (l.find(" has no ") != std::string::npos || l.find("rror") != std::string::npos))
-        ADD_FAILURE() << l;
-  }
+  void TearDown() override { testsupport::expectCleanLog(lines); }
 
   // Shows only the puzzle's layer, notes its "done" and starts it.
   template <class P>
   std::shared_ptr<P> start(const std::string& layerName, const std::string& name) {
-    for (const auto& c : scene->children())
-      if (c->name().ends_with("Layer")) c->setVisible(c->name() == layerName);
-    layer = scene->child<rt::MovieClip>(layerName);
-    auto p = layer->child<P>(name);
-    p->rabbit = rabbit;
-    p->addEventListener(game::EventClip::kDone, rt::ListenerKey::of(this, 0), [this](rt::Event&) {
+    layer = testsupport::showOnlyLayer(*scene, layerName);
+    return hand.start(layer->child<P>(name), rabbit, [this] {
       doneAt.push_back(rt.now());
       rt.trace("note", "done");
     });
-    rt.call([&] { p->work(); });
-    return p;
   }
 
   // "done", the interstitial request and the analytics names, in order.
@@ -148,39 +142,8 @@ class LandTest : public ::testing::Test {
     return out;
   }
 
-  static rt::Point centreOf(const rt::DisplayObject& o) { return o.stageBounds().center(); }
-  static rt::Point originOf(const rt::DisplayObject& o) { return o.localToGlobal({0, 0}); }
-  double currentLift(const rt::DisplayObject& piece) { return rt.stage().pointer().y - originOf(piece).y; }
-  void pressOn(const rt::DisplayObject& o) { rt.press(centreOf(o)); }
-  // A live lift follows the piece's height, so the origin takes a few moves.
-  void moveOriginTo(const rt::DisplayObject& piece, rt::Point p) {
-    for (int i = 0; i < 4; ++i) rt.move({p.x, p.y + currentLift(piece)});
-  }
-  void release() { rt.release(rt.stage().pointer()); }
-  void dropOn(const rt::DisplayObject& piece, const rt::DisplayObject& target) {
-    pressOn(piece);
-    moveOriginTo(piece, centreOf(target));
-    release();
-  }
   void settle() { rt.advanceBy(600); }
 
-  // Every piece of a paired board onto its outline.
-  void playPairs(const rt::DisplayObjectContainer& board) {
-    for (int k = 1; auto piece = board.getChildByName("t" + std::to_string(k)); ++k)
-      dropOn(*piece, *board.getChildByName("h" + std::to_string(k)));
-  }
-  // Every piece of a by-kind board onto the first free outline of its kind.
-  void playKinds(const rt::DisplayObjectContainer& board) {
-    auto pieces = board.child<rt::DisplayObjectContainer>("boxa");
-    auto outlines = board.child<rt::DisplayObjectContainer>("boxb");
-    const auto snapshot = pieces->children();
-    for (const auto& piece : snapshot)
-      for (const auto& o : outlines->children())
-        if (o->name()[1] == piece->name()[1] && !game::ShapeOutline::isDone(*o)) {
-          dropOn(*piece, *o);
-          break;
-        }
-  }
   // Every piece of a magic-hat board onto the first free outline of its code.
   void playCodes(const rt::DisplayObjectContainer& board) {
     const auto snapshot = board.children();
@@ -189,7 +152,7 @@ class LandTest : public ::testing::Test {
       for (const auto& o : snapshot)
         if (game::MagicHatPuzzle::isOutline(*o) && !game::ShapeOutline::isDone(*o) &&
             game::MagicHatPuzzle::codeOf(o->name()) == game::MagicHatPuzzle::codeOf(piece->name())) {
-          dropOn(*piece, *o);
+          hand.dropOn(*piece, *o);
           break;
         }
     }
@@ -197,6 +160,7 @@ class LandTest : public ::testing::Test {
 
   std::vector<std::string> lines;
   rt::Runtime rt;
+  testsupport::Hand hand{rt, {.moves = 4}};
   std::shared_ptr<CameraWorld> world;
   std::shared_ptr<rt::MovieClip> scene;
   std::shared_ptr<rt::MovieClip> layer;

@@ -46,12 +46,12 @@ TEST_F(HatTest, APieceGrowsAndTurnsOnlyOnceTheFingerIsOverAnOutlineOfItsCode) {
   const auto outline = on(1, "hc1");
   EXPECT_DOUBLE_EQ(piece->scaleX(), 0.6);
   const int index = puzzle->board(1)->getChildIndex(piece.get());
-  pressOn(*piece);
+  hand.press(*piece);
   EXPECT_EQ(puzzle->board(1)->getChildIndex(piece.get()), index) << "not raised";
-  EXPECT_NEAR(currentLift(*piece), piece->height() / 2, 1e-9);
+  EXPECT_NEAR(hand.lift(*piece), piece->height() / 2, 1e-9);
   // The piece's edge over the outline, the finger beside it.
   const rt::Rect o = outline->stageBounds();
-  moveOriginTo(*piece, {o.right() + piece->width() / 2 - 10, o.center().y});
+  hand.carryTo(*piece, {o.right() + piece->width() / 2 - 10, o.center().y});
   ASSERT_TRUE(piece->hitTestObject(*outline));
   ASSERT_FALSE(outline->hitTestPoint(rt.stage().pointer()));
   rt.advanceBy(600);
@@ -60,7 +60,7 @@ TEST_F(HatTest, APieceGrowsAndTurnsOnlyOnceTheFingerIsOverAnOutlineOfItsCode) {
   rt.advanceBy(600);
   EXPECT_DOUBLE_EQ(piece->scaleX(), 1);
   EXPECT_DOUBLE_EQ(piece->scaleY(), 1);
-  release();
+  hand.release();
   EXPECT_EQ(puzzle->count(), 1);
   EXPECT_TRUE(game::ShapeOutline::isDone(*outline));
 }
@@ -69,11 +69,11 @@ TEST_F(HatTest, APieceDroppedOnAnotherCodeFliesHomeToItsOwnScales) {
   showFirst();
   const auto piece = on(1, "pc1");
   const rt::Point home = originOf(*piece);
-  pressOn(*piece);
-  moveOriginTo(*piece, centreOf(*on(1, "hs1")));
+  hand.press(*piece);
+  hand.carryTo(*piece, centreOf(*on(1, "hs1")));
   rt.advanceBy(600);
   EXPECT_DOUBLE_EQ(piece->scaleX(), 0.6) << "no turn over another code";
-  release();
+  hand.release();
   settle();
   EXPECT_EQ(puzzle->count(), 0);
   EXPECT_FALSE(game::ShapeOutline::isDone(*on(1, "hs1")));
@@ -81,12 +81,12 @@ TEST_F(HatTest, APieceDroppedOnAnotherCodeFliesHomeToItsOwnScales) {
   EXPECT_DOUBLE_EQ(originOf(*piece).y, home.y);
 
   // Grown over its own outline, then let go beside it: back to 0.6.
-  pressOn(*piece);
-  moveOriginTo(*piece, centreOf(*on(1, "hc1")));
+  hand.press(*piece);
+  hand.carryTo(*piece, centreOf(*on(1, "hc1")));
   rt.advanceBy(600);
   ASSERT_DOUBLE_EQ(piece->scaleX(), 1);
-  moveOriginTo(*piece, {home.x, home.y - 150});
-  release();
+  hand.carryTo(*piece, {home.x, home.y - 150});
+  hand.release();
   settle();
   EXPECT_EQ(puzzle->count(), 0);
   EXPECT_DOUBLE_EQ(piece->scaleX(), 0.6);
@@ -95,9 +95,9 @@ TEST_F(HatTest, APieceDroppedOnAnotherCodeFliesHomeToItsOwnScales) {
 
 TEST_F(HatTest, ARightDropCancelsTheCheckOfTheOneBefore) {
   showFirst();
-  dropOn(*on(1, "pc1"), *on(1, "hc1"));
+  hand.dropOn(*on(1, "pc1"), *on(1, "hc1"));
   rt.advanceBy(500);
-  dropOn(*on(1, "ps1"), *on(1, "hs1"));
+  hand.dropOn(*on(1, "ps1"), *on(1, "hs1"));
   const std::int64_t last = rt.now();
   rt.advanceBy(999);
   EXPECT_TRUE(puzzle->board(1)->visible());
@@ -162,7 +162,7 @@ TEST_F(LandTest, HatOutlinesAreClearedEachTimeTheirBoardIsShown) {
   ASSERT_TRUE(puzzle->board(2)->visible());
   EXPECT_FALSE(game::ShapeOutline::isDone(*hq1));
   settle();
-  dropOn(*puzzle->board(2)->getChildByName("pq1"), *hq1);
+  hand.dropOn(*puzzle->board(2)->getChildByName("pq1"), *hq1);
   EXPECT_EQ(puzzle->count(), 1);
 }
 

@@ -22,23 +22,23 @@ TEST_F(BalloonTest, PiecesPopInToTheirOwnScalesAndHangByHalfTheirLiveHeight) {
   const auto t1 = puzzle->board(1)->getChildByName("t1");
   EXPECT_DOUBLE_EQ(t1->scaleX(), 1.0);
   EXPECT_DOUBLE_EQ(t1->scaleY(), 0.94);
-  pressOn(*t1);
-  EXPECT_NEAR(currentLift(*t1), t1->height() / 2, 1e-9);
+  hand.press(*t1);
+  EXPECT_NEAR(hand.lift(*t1), t1->height() / 2, 1e-9);
   // Over its outline it turns; the lift follows the height as it changes.
-  moveOriginTo(*t1, centreOf(*puzzle->board(1)->getChildByName("h1")));
+  hand.carryTo(*t1, centreOf(*puzzle->board(1)->getChildByName("h1")));
   rt.advanceBy(250);
   rt.move(rt.stage().pointer());
-  EXPECT_NEAR(currentLift(*t1), t1->height() / 2, 1e-9);
-  release();
+  EXPECT_NEAR(hand.lift(*t1), t1->height() / 2, 1e-9);
+  hand.release();
 }
 
 TEST_F(BalloonTest, TheRabbitCheersAfterEachBoardAndTheEndAsksForAnAdAfterDone) {
-  playPairs(*puzzle->board(1));
+  hand.playPairs(*puzzle->board(1));
   rt.advanceBy(1000);
   EXPECT_EQ(rabbit->currentLabel(), "happy_keng");
   rabbit->gotoAndStop("hold");
   settle();
-  playPairs(*puzzle->board(2));
+  hand.playPairs(*puzzle->board(2));
   const std::int64_t lastDrop = rt.now();
   rt.advanceBy(1000);
   EXPECT_EQ(rabbit->currentLabel(), "happy_keng");
@@ -70,22 +70,22 @@ TEST_F(CarTest, APieceHangsByItsOriginIsNotRaisedAndComesUprightToSnapAtZero) {
   const auto t1 = on("t1");
   ASSERT_NE(t1->rotation(), 0);
   const int index = box->getChildIndex(t1.get());
-  pressOn(*t1);
+  hand.press(*t1);
   EXPECT_EQ(rt.stage().pointer(), originOf(*t1));
   EXPECT_EQ(box->getChildIndex(t1.get()), index);
   rt.move(centreOf(*on("h1")));
   rt.advanceBy(600);
   EXPECT_NEAR(t1->rotation(), 0, 1e-9);
-  release();
+  hand.release();
   EXPECT_EQ(puzzle->count(), 1);
   EXPECT_EQ(t1->rotation(), 0);
 }
 
 TEST_F(CarTest, TheFirstCheckThatFindsTheBoardCompleteDrivesOffOnce) {
-  for (int k = 1; k <= 3; ++k) dropOn(*on("t" + std::to_string(k)), *on("h" + std::to_string(k)));
+  for (int k = 1; k <= 3; ++k) hand.dropOn(*on("t" + std::to_string(k)), *on("h" + std::to_string(k)));
   const std::int64_t first = rt.now();
   rt.advanceBy(400);
-  dropOn(*on("t4"), *on("h4"));
+  hand.dropOn(*on("t4"), *on("h4"));
   ASSERT_EQ(puzzle->count(), puzzle->total());
   rt.advanceBy(599);
   EXPECT_TRUE(box->visible());
@@ -126,10 +126,10 @@ TEST_F(SignpostTest, PiecesAreNotRaisedAndTheBoardsPlainPieceSaysTheWordsItWasGi
   const auto box1 = puzzle->board(1);
   const auto t2 = box1->getChildByName("t2");
   const int index = box1->getChildIndex(t2.get());
-  pressOn(*t2);
+  hand.press(*t2);
   EXPECT_EQ(box1->getChildIndex(t2.get()), index);
-  moveOriginTo(*t2, centreOf(*box1->getChildByName("h2")));
-  release();
+  hand.carryTo(*t2, centreOf(*box1->getChildByName("h2")));
+  hand.release();
   rt.advanceBy(5000);
   EXPECT_EQ(played("man"), (Strings{"brown", "rectangle"}));
 }
@@ -138,12 +138,12 @@ TEST_F(SignpostTest, TheClosingKeepsBoardOneFilledHidesBoardTwoAndEndsASecondLat
   const auto mv = puzzle->child<rt::MovieClip>("doneMov");
   EXPECT_FALSE(mv->visible());
   EXPECT_FALSE(mv->isPlaying());
-  playPairs(*puzzle->board(1));
+  hand.playPairs(*puzzle->board(1));
   rt.advanceBy(1000);
   EXPECT_EQ(rabbit->currentLabel(), "happy_keng");
   rabbit->gotoAndStop("hold");
   settle();
-  playPairs(*puzzle->board(2));
+  hand.playPairs(*puzzle->board(2));
   const std::int64_t lastDrop = rt.now();
   rt.advanceBy(1000);
   EXPECT_TRUE(mv->visible());

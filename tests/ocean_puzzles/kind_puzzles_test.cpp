@@ -24,7 +24,7 @@ TEST_F(OceanTest, TheSubmarineOpensAfter100MsKeepsEarlierBoardsShownAndEndsWithI
   for (int b = 1; b <= 3; ++b) {
     SCOPED_TRACE("board " + std::to_string(b));
     settle();
-    playKinds(*puzzle->board(b));
+    hand.playKinds(*puzzle->board(b));
     EXPECT_EQ(puzzle->count(), puzzle->total());
     rt.advanceBy(1000);
     for (int earlier = 1; earlier <= b && b < 3; ++earlier) EXPECT_TRUE(puzzle->board(earlier)->visible());
@@ -54,11 +54,11 @@ TEST_F(OceanTest, TheSeaweedKeepsPiecesInPlaceAndEndsWhileItsAnimationStillPlays
   settle();
   const auto pieces = puzzle->board(1)->child<rt::DisplayObjectContainer>("boxa");
   const auto first = pieces->getChildAt(0);
-  pressOn(*first);
+  hand.press(*first);
   EXPECT_EQ(pieces->getChildIndex(first.get()), 0) << "not raised";
-  release();
+  hand.release();
   settle();
-  playKinds(*puzzle->board(1));
+  hand.playKinds(*puzzle->board(1));
   rt.advanceBy(1000);
   const std::int64_t closingAt = rt.now();
   EXPECT_EQ(rabbit->currentLabel(), "happy2");
@@ -95,13 +95,13 @@ TEST_F(ShipwreckTest, PiecesPopInToOneHangByHalfTheirHeightPlusTheOffsetAndSnapU
   ASSERT_NE(hullOutline->rotation(), 0);
   rt.get<rt::Device>().setDpi(192);  // 1920 / 192 = 10
   const int index = pieces->getChildIndex(hull.get());
-  pressOn(*hull);
-  EXPECT_NEAR(currentLift(*hull), hull->height() / 2 + 10, 1e-9);
+  hand.press(*hull);
+  EXPECT_NEAR(hand.lift(*hull), hull->height() / 2 + 10, 1e-9);
   EXPECT_EQ(pieces->getChildIndex(hull.get()), index);
-  moveOriginTo(*hull, centreOf(*hullOutline));
+  hand.carryTo(*hull, centreOf(*hullOutline));
   rt.advanceBy(600);
   EXPECT_EQ(hull->rotation(), 0) << "never turns on the way";
-  release();
+  hand.release();
   EXPECT_EQ(puzzle->count(), 1);
   EXPECT_EQ(hull->rotation(), 0);
 }
@@ -110,7 +110,7 @@ TEST_F(ShipwreckTest, TheClosingFadesTheOutlinesRaisesTheShipAndEndsTwoSecondsAf
   EXPECT_FALSE(ship->visible());
   EXPECT_EQ(ship->scaleX(), 0);
   EXPECT_FALSE(mv->visible());
-  playKinds(*puzzle->board(1));
+  hand.playKinds(*puzzle->board(1));
   rt.advanceBy(1000);
   EXPECT_EQ(rabbit->currentLabel(), "happy2");
   EXPECT_TRUE(puzzle->board(1)->visible());

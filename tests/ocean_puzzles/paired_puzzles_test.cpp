@@ -26,7 +26,7 @@ struct TailTest : OceanTest {
   rt::DisplayObjectPtr on1(const std::string& n) const { return box1->getChildByName(n); }
   // The lift follows the scale, so the origin needs a few moves to settle.
   void holdOriginAt(const rt::DisplayObject& piece, rt::Point p) {
-    for (int i = 0; i < 8; ++i) moveOriginTo(piece, p);
+    for (int i = 0; i < 8; ++i) hand.carryTo(piece, p);
   }
   std::shared_ptr<game::TailPuzzle> puzzle;
   std::shared_ptr<rt::DisplayObjectContainer> box1;
@@ -48,14 +48,14 @@ TEST_F(TailTest, APieceShrinksTowardItsOutlineAndGoesHomeToItsOwnScalesOnAWrongD
       {"twice as far as home", {2 * home.x - outline.x, 2 * home.y - outline.y}, 1.2},
       {"half way", {(home.x + outline.x) / 2, (home.y + outline.y) / 2}, 0.57},
   };
-  pressOn(*t1);
+  hand.press(*t1);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.where);
     holdOriginAt(*t1, c.at);
     EXPECT_NEAR(t1->scaleX(), c.scale, 1e-3);
     EXPECT_DOUBLE_EQ(t1->scaleY(), t1->scaleX());
   }
-  release();  // far from its outline
+  hand.release();  // far from its outline
   settle();
   EXPECT_DOUBLE_EQ(t1->scaleX(), 0.78);
   EXPECT_DOUBLE_EQ(t1->scaleY(), 0.78);
@@ -69,12 +69,12 @@ TEST_F(TailTest, APieceNeverTurnsAndItsSnapKeepsItsRotation) {
   const auto h2 = on1("h2");
   ASSERT_NE(h2->rotation(), t2->rotation());
   const int index = box1->getChildIndex(t2.get());
-  pressOn(*t2);
+  hand.press(*t2);
   EXPECT_EQ(box1->getChildIndex(t2.get()), index) << "not raised";
   holdOriginAt(*t2, centreOf(*h2));
   rt.advanceBy(600);
   EXPECT_EQ(t2->rotation(), 0);
-  release();
+  hand.release();
   EXPECT_EQ(puzzle->count(), 1);
   settle();
   EXPECT_EQ(t2->rotation(), 0);
@@ -85,12 +85,12 @@ TEST_F(TailTest, APieceThatStartsOnItsOutlineKeepsItsScaleAndStillSnaps) {
   settle();
   const auto board = zero->board(1);
   const auto t1 = board->getChildByName("t1");
-  pressOn(*t1);
-  moveOriginTo(*t1, {originOf(*t1).x + 80, originOf(*t1).y});
+  hand.press(*t1);
+  hand.carryTo(*t1, {originOf(*t1).x + 80, originOf(*t1).y});
   EXPECT_TRUE(std::isfinite(t1->scaleX()));
   EXPECT_DOUBLE_EQ(t1->scaleX(), 1);
-  moveOriginTo(*t1, centreOf(*board->getChildByName("h1")));
-  release();
+  hand.carryTo(*t1, centreOf(*board->getChildByName("h1")));
+  hand.release();
   EXPECT_EQ(zero->count(), 1);
 }
 
@@ -100,7 +100,7 @@ TEST_F(TailTest, TheClosingHidesTheClipPlaysTheFirstTailBesideItAndMovesTheCamer
   const auto first = std::dynamic_pointer_cast<rt::MovieClip>(tails[1]);
   const auto second = std::dynamic_pointer_cast<rt::MovieClip>(tails[2]);
   ASSERT_EQ(puzzle->tail(), first);
-  playPairs(*box1);
+  hand.playPairs(*box1);
   const std::int64_t lastDrop = rt.now();
   rt.advanceBy(1000);
   EXPECT_FALSE(puzzle->visible());
@@ -134,7 +134,7 @@ TEST_F(OceanTest, ShellDancePiecesPopInToOneAndTheRabbitDancesUntilTheAnimationE
   EXPECT_FALSE(mv->isPlaying());
   settle();
   EXPECT_DOUBLE_EQ(box1->getChildByName("t1")->scaleX(), 1) << "placed at 0.8";
-  playPairs(*box1);
+  hand.playPairs(*box1);
   rt.advanceBy(1000);
   EXPECT_EQ(rabbit->currentLabel(), "dance1");
   EXPECT_TRUE(rabbit->visible());
@@ -156,7 +156,7 @@ TEST_F(OceanTest, ShellDancePiecesPopInToOneAndTheRabbitDancesUntilTheAnimationE
 TEST_F(OceanTest, ShellDanceMovesTheCameraOnAJump) {
   auto puzzle = start<game::ShellDancePuzzle>("shellLayer", "e_dance");
   settle();
-  playPairs(*puzzle->board(1));
+  hand.playPairs(*puzzle->board(1));
   rt.advanceBy(1000);
   puzzle->child<rt::MovieClip>("mv")->dispatchEvent("jump");
   EXPECT_EQ(world->calls, (Strings{"moveCamera(-300,-1000,2) @" + std::to_string(rt.now())}));
@@ -181,9 +181,9 @@ TEST_F(OceanTest, SquidPiecesHangByHalfTheirPartHeightPlusTheDpiOffset) {
     settle();
     const auto t1 = puzzle->board(1)->getChildByName("t1");
     const double half = c.half < 0 ? t1->height() / 2 : c.half;
-    pressOn(*t1);
-    EXPECT_NEAR(currentLift(*t1), half + 12, 1e-9);
-    release();
+    hand.press(*t1);
+    EXPECT_NEAR(hand.lift(*t1), half + 12, 1e-9);
+    hand.release();
     settle();
   }
 }
@@ -204,7 +204,7 @@ TEST_F(OceanTest, SquidPlaysASegmentAfterEachBoardAndAsksForTheSceneAfterTheSeco
 
   settle();
   const auto box1 = puzzle->board(1);
-  playPairs(*box1);
+  hand.playPairs(*box1);
   EXPECT_FALSE(box1->visible()) << "hidden at the last drop";
   EXPECT_TRUE(mv->isPlaying());
   rt.advanceBy(10000);
@@ -215,7 +215,7 @@ TEST_F(OceanTest, SquidPlaysASegmentAfterEachBoardAndAsksForTheSceneAfterTheSeco
   EXPECT_EQ(manual.at, over1.at + 2000);
   EXPECT_TRUE(doneAt.empty());
 
-  playPairs(*box2);
+  hand.playPairs(*box2);
   EXPECT_FALSE(box2->visible());
   rt.advanceBy(10000);
   ASSERT_GT(over2.at, 0);
@@ -231,7 +231,7 @@ TEST_F(OceanTest, SquidShowsItsSecondBoardOneSecondAfterTheFirstSegment) {
   Seen over;
   watch(*mv, "over", over, rt);
   settle();
-  playPairs(*puzzle->board(1));
+  hand.playPairs(*puzzle->board(1));
   while (over.at < 0) rt.runFrames(1);
   rt.advanceTo(over.at + 999);
   EXPECT_FALSE(puzzle->board(2)->visible());

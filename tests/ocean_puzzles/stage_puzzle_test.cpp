@@ -18,7 +18,7 @@ struct StageTest : OceanTest {
     rt.advanceBy(100);
     for (int b = 1; b <= 3; ++b) {
       settle();
-      playKinds(*puzzle->board(b));
+      hand.playKinds(*puzzle->board(b));
       ASSERT_EQ(puzzle->count(), puzzle->total());
       rt.advanceBy(1000);
     }
@@ -63,9 +63,9 @@ TEST_F(StageTest, BoardFourWaitsForTheZoomAndTheFadingOutlinesBeforeItsPiecesCan
   const auto pieces = layerOf(4, "boxa");
   EXPECT_FALSE(pieces->visible());
   settle();
-  pressOn(*pieces->getChildAt(0));
+  hand.press(*pieces->getChildAt(0));
   EXPECT_FALSE(puzzle->dragging());
-  release();
+  hand.release();
 
   rt.advanceTo(shownAt + 2000);
   EXPECT_EQ(world->calls.back(), "moveCameraByMc(box4) @" + std::to_string(shownAt + 2000));
@@ -86,16 +86,16 @@ TEST_F(StageTest, BoardFourWaitsForTheZoomAndTheFadingOutlinesBeforeItsPiecesCan
   EXPECT_EQ(puzzle->getChildByName("dmc")->alpha(), 1);
   rt.advanceBy(1000);
   EXPECT_DOUBLE_EQ(tu5->x(), tu5X);
-  pressOn(*pieces->getChildAt(0));
+  hand.press(*pieces->getChildAt(0));
   EXPECT_TRUE(puzzle->dragging());
-  release();
+  hand.release();
 }
 
 TEST_F(StageTest, AfterBoardFourTheDoorThePictureAndTheFadeLeadToTheClosingAnimation) {
   playFirstThree();
   rt.advanceBy(3000);
   settle();
-  playKinds(*puzzle->board(4));
+  hand.playKinds(*puzzle->board(4));
   rt.advanceBy(1000);
   EXPECT_FALSE(shown("box4"));
   EXPECT_TRUE(shown("box3")) << "the earlier boards stay until the fade";
@@ -142,7 +142,7 @@ TEST_F(StageTest, TheFadeStartsAtTheDoorsSecondStopAndTheClosingAnimationASecond
   playFirstThree();
   rt.advanceBy(3000);
   settle();
-  playKinds(*puzzle->board(4));
+  hand.playKinds(*puzzle->board(4));
   rt.advanceBy(1000);
   std::int64_t opened = -1, closed = -1, darkOver = -1, movOver = -1;
   bool tuShownAtDark = true;

@@ -16,9 +16,14 @@
 #include "game/clips/worlds/event_clip.h"
 #include "runtime/core/runtime.h"
 #include "support/camera_world.h"
+#include "support/dev_log.h"
 #include "support/game_fixture.h"
+#include "support/hand.h"
 
 namespace park_kind_test {
+
+using testsupport::centreOf;
+using testsupport::originOf;
 
 inline const char* const kWorld = R"({"symbols": {
   "ParkKindTestWorld": {"children": [{"name": "scene", "symbol": "ParkKindTestScene"}]},
@@ -59,12 +64,7 @@ class ParkKindTest : public ::testing::Test {
 
   // A clip that misses a child its code uses, or an error in a callback,
   // shows in the development log.
-  void TearDown() override {
-    for (const std::string& l : lines)
-      if (l.find(" log ") != std::string::npos &&
-          (l.find(" has no ") != std::string::npos || l.find("rror") != std::string::npos))
-        ADD_FAILURE() << l;
-  }
+  void TearDown() override { testsupport::expectCleanLog(lines); }
 
   // Shows only the puzzle started; notes each "done" with the clock and
   // whether the rabbit was visible then.
@@ -72,14 +72,10 @@ class ParkKindTest : public ::testing::Test {
   std::shared_ptr<P> start(const std::string& name) {
     for (const auto& c : layer->children())
       if (c->name().starts_with("e_")) c->setVisible(c->name() == name);
-    auto p = layer->child<P>(name);
-    p->rabbit = rabbit;
-    p->addEventListener(game::EventClip::kDone, rt::ListenerKey::of(this, 0), [this](rt::Event&) {
+    return hand.start(layer->child<P>(name), rabbit, [this] {
       doneAt.push_back(rt.now());
       rabbitShownAtDone = rabbit->visible();
     });
-    rt.call([&] { p->work(); });
-    return p;
   }
 
   int logged(const std::string& analyticsName) const {
@@ -97,29 +93,7 @@ class ParkKindTest : public ::testing::Test {
     });
   }
 
-  static rt::Point centreOf(const rt::DisplayObject& o) { return o.stageBounds().center(); }
-  static rt::Point originOf(const rt::DisplayObject& o) { return o.localToGlobal({0, 0}); }
-  double currentLift(const rt::DisplayObject& piece) { return rt.stage().pointer().y - originOf(piece).y; }
-  void dropOn(const rt::DisplayObject& piece, const rt::DisplayObject& target) {
-    rt.press(centreOf(piece));
-    const rt::Point p = centreOf(target);
-    rt.move({p.x, p.y + currentLift(piece)});
-    rt.release(rt.stage().pointer());
-  }
   void settle() { rt.advanceBy(600); }
-
-  // Every piece of a by-kind board onto the first free outline of its kind.
-  void playKinds(const rt::DisplayObjectContainer& board) {
-    auto pieces = board.child<rt::DisplayObjectContainer>("boxa");
-    auto outlines = board.child<rt::DisplayObjectContainer>("boxb");
-    const auto snapshot = pieces->children();
-    for (const auto& piece : snapshot)
-      for (const auto& o : outlines->children())
-        if (o->name()[1] == piece->name()[1] && !game::ShapeOutline::isDone(*o)) {
-          dropOn(*piece, *o);
-          break;
-        }
-  }
 
   // Plays boards 1..n; returns when the last board's reaction has run.
   template <class P>
@@ -127,7 +101,7 @@ class ParkKindTest : public ::testing::Test {
     for (int b = 1; b <= n; ++b) {
       SCOPED_TRACE("board " + std::to_string(b));
       settle();
-      playKinds(*puzzle.board(b));
+      hand.playKinds(*puzzle.board(b));
       ASSERT_EQ(puzzle.count(), puzzle.total());
       rt.advanceBy(1000);
     }
@@ -135,6 +109,7 @@ class ParkKindTest : public ::testing::Test {
 
   std::vector<std::string> lines;
   rt::Runtime rt;
+  testsupport::Hand hand{rt};
   std::shared_ptr<testsupport::CameraWorld> world;
   std::shared_ptr<rt::MovieClip> scene, layer, rabbit;
   std::vector<std::int64_t> doneAt;

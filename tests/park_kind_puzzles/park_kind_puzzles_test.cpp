@@ -19,7 +19,7 @@ TEST_F(ParkKindTest, TheBalloonHidesTheRabbitAtOnceAndShowsItAgainAtDone) {
   auto puzzle = start<game::ParkBalloonPuzzle>("e_qiqiu");
   const auto mov = puzzle->child<rt::MovieClip>("doneMov");
   settle();
-  playKinds(*puzzle->board(1));
+  hand.playKinds(*puzzle->board(1));
   rt.advanceBy(999);
   EXPECT_TRUE(rabbit->visible());
   EXPECT_FALSE(mov->visible());
@@ -59,7 +59,7 @@ TEST_F(ParkKindTest, TheIceCreamKeepsBoardOneFilledUnderBoardTwoThenHandsTheRabb
   firstReport(*mov, "start", startAt);
   firstReport(*mov, "over", over);
   settle();
-  playKinds(*puzzle->board(2));
+  hand.playKinds(*puzzle->board(2));
   rt.advanceBy(1000);
   EXPECT_TRUE(rabbit->currentLabel() == "happy2" || rabbit->currentLabel() == "happy3") << rabbit->currentLabel();
   EXPECT_FALSE(jiao->visible());
@@ -89,12 +89,12 @@ TEST_F(ParkKindTest, TheCartKeepsHappy1HidesTheRabbitFromStartAndStaysShownAtThe
   firstReport(*mov, "over", over);
   for (int b = 1; b <= 2; ++b) {
     settle();
-    playKinds(*puzzle->board(b));
+    hand.playKinds(*puzzle->board(b));
     rt.advanceBy(1000);
     for (int earlier = 1; earlier <= b + 1; ++earlier) EXPECT_TRUE(puzzle->board(earlier)->visible());
   }
   settle();
-  playKinds(*puzzle->board(3));
+  hand.playKinds(*puzzle->board(3));
   rt.advanceBy(1000);
   for (int b = 1; b <= 3; ++b) EXPECT_FALSE(puzzle->board(b)->visible()) << b;
   EXPECT_TRUE(mov->isPlaying());

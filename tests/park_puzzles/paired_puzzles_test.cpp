@@ -12,7 +12,7 @@ TEST_F(ParkTest, TheTrainZoomsOutCheersASecondThenLeavesWithTheRabbitAboard) {
   settle();
   const auto train = puzzle->getChildByName("train");
   EXPECT_TRUE(train->visible());
-  playPairs(*puzzle->board(1));
+  hand.playPairs(*puzzle->board(1));
   const std::int64_t lastDrop = rt.now();
   rt.advanceBy(1000);
   EXPECT_EQ(rabbit->currentLabel(), "happy1");
@@ -74,7 +74,7 @@ TEST_F(ParkTest, CuedClosingsHideTheRabbitAtStartAndEndOnOver) {
       EXPECT_TRUE(puzzle->board(n)->visible()) << n;
       EXPECT_TRUE(filled(*puzzle->board(n)->getChildByName("h1"))) << n;
     }
-    playPairs(*puzzle->board(last));
+    hand.playPairs(*puzzle->board(last));
     rt.advanceBy(1000);
     EXPECT_TRUE(happy23(rabbit->currentLabel())) << rabbit->currentLabel();
     for (int n = 1; n <= last; ++n) EXPECT_FALSE(puzzle->board(n)->visible()) << n;
@@ -125,7 +125,7 @@ TEST_F(ParkTest, TimedClosingsEndOnTheirTimerWhateverTheAnimationDoes) {
     settle();
     playAllButLast(*puzzle);
     EXPECT_TRUE(puzzle->board(1)->visible());
-    playPairs(*puzzle->board(puzzle->boxCount()));
+    hand.playPairs(*puzzle->board(puzzle->boxCount()));
     rt.advanceBy(1000);
     const std::int64_t closingAt = rt.now();
     EXPECT_TRUE(happy23(rabbit->currentLabel())) << rabbit->currentLabel();
@@ -156,11 +156,11 @@ TEST_F(ParkTest, OnlyTheTentsLiftIgnoresThePiecesScaleAndTurnAtThePress) {
   ASSERT_NE(partHalf, t1->height() / 2);
   t1->setScale(1.4);
   t1->setRotation(50);
-  pressOn(*t1);
-  EXPECT_NEAR(currentLift(*t1), partHalf, 1e-9);
+  hand.press(*t1);
+  EXPECT_NEAR(hand.lift(*t1), partHalf, 1e-9);
   rt.move({100, 900});
-  EXPECT_NEAR(currentLift(*t1), partHalf, 1e-9);
-  release();
+  EXPECT_NEAR(hand.lift(*t1), partHalf, 1e-9);
+  hand.release();
   settle();
 
   const auto ice = start<game::IceCreamPuzzleA>("iceLayer", "e_icecream");
@@ -169,9 +169,9 @@ TEST_F(ParkTest, OnlyTheTentsLiftIgnoresThePiecesScaleAndTurnAtThePress) {
   p->setScale(1.4);
   p->setRotation(50);
   const double atPress = p->height() / 2;
-  pressOn(*p);
-  EXPECT_NEAR(currentLift(*p), atPress, 1e-9);
-  release();
+  hand.press(*p);
+  EXPECT_NEAR(hand.lift(*p), atPress, 1e-9);
+  hand.release();
 }
 
 }  // namespace

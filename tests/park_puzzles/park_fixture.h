@@ -15,10 +15,15 @@
 #include "game/clips/puzzles/shape_outline.h"
 #include "runtime/core/runtime.h"
 #include "support/camera_world.h"
+#include "support/dev_log.h"
 #include "support/game_fixture.h"
+#include "support/hand.h"
 #include "support/trace_lines.h"
 
 namespace park_test {
+
+using testsupport::centreOf;
+using testsupport::originOf;
 
 using Strings = std::vector<std::string>;
 
@@ -54,12 +59,7 @@ class ParkTest : public ::testing::Test {
 
   // A clip that misses a child its code uses, or an error in a callback,
   // shows in the development log.
-  void TearDown() override {
-    for (const std::string& l : lines)
-      if (l.find(" log ") != std::string::npos &&
-          (l.find(" has no ") != std::string::npos || l.find("rror") != std::string::npos))
-        ADD_FAILURE() << l;
-  }
+  void TearDown() override { testsupport::expectCleanLog(lines); }
 
   ParkTest(const ParkTest&) = delete;
   ParkTest& operator=(const ParkTest&) = delete;
@@ -69,17 +69,11 @@ class ParkTest : public ::testing::Test {
   // visibility then) and starts it.
   template <class P>
   std::shared_ptr<P> start(const std::string& layerName, const std::string& name) {
-    for (const auto& c : scene->children())
-      if (c->name().ends_with("Layer")) c->setVisible(c->name() == layerName);
-    auto p = scene->child<rt::MovieClip>(layerName)->child<P>(name);
-    p->rabbit = rabbit;
-    p->addEventListener(game::EventClip::kDone, rt::ListenerKey::of(this, 0), [this](rt::Event&) {
+    return hand.start(testsupport::showOnlyLayer(*scene, layerName)->child<P>(name), rabbit, [this] {
       doneAt.push_back(rt.now());
       rabbitShownAtDone = rabbit->visible();
       rt.trace("note", "done");
     });
-    rt.call([&] { p->work(); });
-    return p;
   }
 
  protected:
@@ -96,29 +90,13 @@ class ParkTest : public ::testing::Test {
     return out;
   }
 
-  static rt::Point centreOf(const rt::DisplayObject& o) { return o.stageBounds().center(); }
-  static rt::Point originOf(const rt::DisplayObject& o) { return o.localToGlobal({0, 0}); }
-  double currentLift(const rt::DisplayObject& piece) { return rt.stage().pointer().y - originOf(piece).y; }
-  void pressOn(const rt::DisplayObject& o) { rt.press(centreOf(o)); }
-  void release() { rt.release(rt.stage().pointer()); }
-  void dropOn(const rt::DisplayObject& piece, const rt::DisplayObject& target) {
-    pressOn(piece);
-    const rt::Point p = centreOf(target);
-    for (int i = 0; i < 4; ++i) rt.move({p.x, p.y + currentLift(piece)});
-    release();
-  }
   void settle() { rt.advanceBy(600); }
 
-  // Every piece of a paired board onto its outline.
-  void playPairs(const rt::DisplayObjectContainer& board) {
-    for (int k = 1; auto piece = board.getChildByName("t" + std::to_string(k)); ++k)
-      dropOn(*piece, *board.getChildByName("h" + std::to_string(k)));
-  }
   // Plays every board but the last, each followed by its wait and pop-in.
   template <class P>
   void playAllButLast(const P& puzzle) {
     for (int n = 1; n < puzzle.boxCount(); ++n) {
-      playPairs(*puzzle.board(n));
+      hand.playPairs(*puzzle.board(n));
       rt.advanceBy(1000);
       settle();
     }
@@ -131,6 +109,7 @@ class ParkTest : public ::testing::Test {
 
   std::vector<std::string> lines;
   rt::Runtime rt;
+  testsupport::Hand hand{rt, {.moves = 4}};
   std::shared_ptr<CameraWorld> world;
   std::shared_ptr<rt::MovieClip> scene;
   std::shared_ptr<rt::MovieClip> rabbit;

@@ -19,10 +19,15 @@
 #include "runtime/core/runtime.h"
 #include "runtime/platform/modules.h"
 #include "runtime/time/tweens.h"
+#include "support/dev_log.h"
 #include "support/game_fixture.h"
+#include "support/hand.h"
 #include "support/trace_lines.h"
 
 namespace piece_events_test {
+
+using testsupport::centreOf;
+using testsupport::originOf;
 
 class TestWorld : public game::RoadWorld {
  public:
@@ -63,9 +68,7 @@ class EventTest : public ::testing::Test {
   }
 
   // Nothing the clip looked for was missing.
-  void TearDown() override {
-    for (const std::string& l : traced({"log"})) EXPECT_EQ(l.find("e_test"), std::string::npos) << l;
-  }
+  void TearDown() override { testsupport::expectCleanLog(lines, "e_test"); }
 
   // The clip placed in the layer, its frame 1 run; not yet started.
   template <class T>
@@ -81,8 +84,7 @@ class EventTest : public ::testing::Test {
   }
   template <class T>
   void start(const std::shared_ptr<T>& clip) {
-    clip->rabbit = rabbit;
-    rt.call([&] { clip->work(); });
+    hand.start(clip, rabbit);
   }
 
   // "KIND TEXT @TIME" of the kinds asked for, from line `from` on.
@@ -123,26 +125,13 @@ class EventTest : public ::testing::Test {
   }
   void note(const std::string& what) { rt.trace("note", what); }
 
-  static rt::Point centreOf(const rt::DisplayObject& o) { return o.stageBounds().center(); }
-  static rt::Point originOf(const rt::DisplayObject& o) { return o.localToGlobal({0, 0}); }
-  // Presses on the object's centre, moves so that the piece's centre lands on
-  // the target's centre, releases there.
-  void dropOn(const rt::DisplayObject& piece, const rt::DisplayObject& target) {
-    rt.press(centreOf(piece));
-    moveCentreTo(piece, centreOf(target));
-    rt.release(rt.stage().pointer());
-  }
-  void moveCentreTo(const rt::DisplayObject& piece, rt::Point p) {
-    const rt::Point c = centreOf(piece);
-    const rt::Point at = rt.stage().pointer();
-    rt.move({at.x + p.x - c.x, at.y + p.y - c.y});
-  }
   void settle(int ms = 600) { rt.advanceBy(ms); }
   rt::Tweens& tweens() { return rt.get<rt::Tweens>(); }
 
   // Declared before the runtime, which still traces while it shuts down.
   std::vector<std::string> lines;
   rt::Runtime rt;
+  testsupport::Hand hand{rt, {.grip = testsupport::HandOptions::Grip::centre}};
   std::shared_ptr<TestWorld> world;
   std::shared_ptr<rt::MovieClip> scene;
   std::shared_ptr<rt::MovieClip> layer;

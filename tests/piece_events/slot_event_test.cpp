@@ -34,7 +34,7 @@ struct SlotTest : EventTest {
     for (const auto& p : std::vector<rt::DisplayObjectPtr>(sbox->children())) {
       const auto s = event->slotFor(*p);
       if (!s) ADD_FAILURE() << p->name() << " has no slot";
-      else dropOn(*p, *s);
+      else hand.dropOn(*p, *s);
     }
     return rt.now();
   }
@@ -67,7 +67,7 @@ TEST_F(SlotTest, AnemonePiecesGoOnlyIntoTheirOwnSlotsEvenWhileTheSlotsAreHidden)
   const std::size_t from = lines.size();
   // The other slot of its target, and a slot of another target: home again.
   for (const auto& wrong : {slot(2, 2), slot(1, 1)}) {
-    dropOn(*p21, *wrong);
+    hand.dropOn(*p21, *wrong);
     settle();
     EXPECT_EQ(p21->x(), home.x);
     EXPECT_EQ(p21->y(), home.y);
@@ -75,7 +75,7 @@ TEST_F(SlotTest, AnemonePiecesGoOnlyIntoTheirOwnSlotsEvenWhileTheSlotsAreHidden)
   }
   EXPECT_TRUE(played("games", from).empty());
 
-  dropOn(*p21, *slot(2, 1));
+  hand.dropOn(*p21, *slot(2, 1));
   const rt::Point slotOrigin = originOf(*slot(2, 1));
   EXPECT_NEAR(originOf(*p21).x, slotOrigin.x, 1e-9) << "set on the slot's origin at once";
   EXPECT_NEAR(originOf(*p21).y, slotOrigin.y, 1e-9);
@@ -186,7 +186,7 @@ TEST_F(SlotTest, MushroomFliesPiecesOntoTheirSlotsAndReportsDoneTwoSecondsIntoIt
   start(event);
   const auto p = sbox->getChildAt(0);
   const auto s = event->slotFor(*p);
-  dropOn(*p, *s);
+  hand.dropOn(*p, *s);
   const rt::Point dropped = originOf(*p);
   const rt::Point shift{centreOf(*s).x - centreOf(*p).x, centreOf(*s).y - centreOf(*p).y};
   rt.advanceBy(450);

@@ -35,7 +35,7 @@ struct TrayTest : EventTest {
   }
   // The right piece of the open step onto the outline, then its flight.
   void placeRight(const std::string& name) {
-    dropOn(*piece(name), *hmc);
+    hand.dropOn(*piece(name), *hmc);
     settle();
   }
   // Drops the step's right piece and waits for the reward's "over".
@@ -74,7 +74,7 @@ TEST_F(TrayTest, ConchRunsThreeStepsWithTheOutlineTheRewardSegmentsAndTheRabbits
   const std::size_t from = lines.size();
   const auto a1 = piece("a1");
   const rt::Point home{a1->x(), a1->y()};
-  dropOn(*a1, *hmc);
+  hand.dropOn(*a1, *hmc);
   EXPECT_TRUE(event->iswing());
   EXPECT_EQ(con()->currentFrame(), game::TrayChoiceEvent::kConFilledFrame);
   EXPECT_EQ(played("games", from), Strings{"done1"});
@@ -138,7 +138,7 @@ TEST_F(TrayTest, AWrongPieceTurnsOverTheOutlineThenFliesHomeSilentlyAndTurnsAgai
 
   for (int drag = 0; drag < 2; ++drag) {
     rt.press(centreOf(*a2));
-    moveCentreTo(*a2, centreOf(*hmc));
+    hand.carryTo(*a2, centreOf(*hmc));
     settle();
     EXPECT_NEAR(a2->rotation(), 0, 1e-9) << "drag " << drag;
     rt.release(rt.stage().pointer());
@@ -173,7 +173,7 @@ TEST_F(TrayTest, APressLiftsThePieceByHalfItsHeightAndIsIgnoredFromTheRightDropT
   rt.release(rt.stage().pointer());
   settle();
 
-  dropOn(*piece("a1"), *hmc);
+  hand.dropOn(*piece("a1"), *hmc);
   const rt::Point before = originOf(*a3);
   rt.press(centreOf(*a3));
   rt.move({100, 100});
@@ -199,7 +199,7 @@ TEST_F(TrayTest, GiftHidesItsBoxAndRewardBetweenStepsEmptiesTheTrayAndEndsOnTheN
   ASSERT_NE(tbox->getChildIndex(a1.get()), tbox->numChildren() - 1);
   rt.press(centreOf(*a1));
   EXPECT_EQ(tbox->getChildIndex(a1.get()), tbox->numChildren() - 1);
-  moveCentreTo(*a1, centreOf(*hmc));
+  hand.carryTo(*a1, centreOf(*hmc));
   rt.release(rt.stage().pointer());
   settle();
   EXPECT_FALSE(a1->visible()) << "the placed gift piece stays hidden";

@@ -37,38 +37,38 @@ TEST_F(KindPuzzleTest, PiecesPopInToTheirOwnScalesAndHangByHalfTheirCurrentHeigh
   EXPECT_DOUBLE_EQ(yellow->scaleX(), 0.9);
   EXPECT_DOUBLE_EQ(yellow->scaleY(), 0.7);
 
-  pressOn(*yellow);
-  EXPECT_NEAR(currentLift(*yellow), yellow->height() / 2, 1e-9);
+  hand.press(*yellow);
+  EXPECT_NEAR(hand.lift(*yellow), yellow->height() / 2, 1e-9);
   EXPECT_EQ(pieces->getChildIndex(yellow.get()), pieces->numChildren() - 1);
-  moveOver(*yellow, *h1a);
+  hand.carryOver(*yellow, *h1a);
   rt.advanceBy(600);
   const double turned = yellow->height();
   rt.move({rt.stage().pointer().x + 5, rt.stage().pointer().y});
-  EXPECT_NEAR(currentLift(*yellow), turned / 2, 1e-9) << "measured again at the move";
+  EXPECT_NEAR(hand.lift(*yellow), turned / 2, 1e-9) << "measured again at the move";
 }
 
 TEST_F(KindPuzzleTest, APieceTurnsForEachNewCandidateOfItsKeyAndSnapsIntoAnyOutlineOfItsKind) {
   settle();
-  pressOn(*yellow);
-  moveOver(*yellow, *h1a);
+  hand.press(*yellow);
+  hand.carryOver(*yellow, *h1a);
   rt.advanceBy(600);
   EXPECT_DOUBLE_EQ(yellow->rotation(), 20);
-  moveOver(*yellow, *h1a);
+  hand.carryOver(*yellow, *h1a);
   EXPECT_FALSE(tweens().isTweening(yellow, rt::TweenProp::Rotation)) << "the same candidate turns it once";
 
-  moveOver(*yellow, *h1b);
+  hand.carryOver(*yellow, *h1b);
   EXPECT_FALSE(tweens().isTweening(yellow, rt::TweenProp::Rotation)) << "h1b is not of the key 1a";
-  moveOver(*yellow, *h1aTurned60);
+  hand.carryOver(*yellow, *h1aTurned60);
   rt.advanceBy(600);
   EXPECT_DOUBLE_EQ(yellow->rotation(), 60);
-  moveOver(*yellow, *h1a);
+  hand.carryOver(*yellow, *h1a);
   EXPECT_TRUE(tweens().isTweening(yellow, rt::TweenProp::Rotation)) << "back to the first candidate";
   rt.advanceBy(600);
   EXPECT_DOUBLE_EQ(yellow->rotation(), 20);
 
   // Matching reads one character: 1a fits h1b.
-  moveOver(*yellow, *h1b);
-  release();
+  hand.carryOver(*yellow, *h1b);
+  hand.release();
   EXPECT_TRUE(done(h1b));
   EXPECT_DOUBLE_EQ(yellow->rotation(), -25) << "the snap takes the outline's rotation";
   EXPECT_EQ(puzzle->snapped, Strings{"p1a>h1b"});
@@ -76,13 +76,13 @@ TEST_F(KindPuzzleTest, APieceTurnsForEachNewCandidateOfItsKeyAndSnapsIntoAnyOutl
 
 TEST_F(KindPuzzleTest, AFilledOutlineTakesNoOtherPieceNorTurnsOneAndAnotherKindFliesHome) {
   settle();
-  dropOn(*yellow, *h1aTurned60);
+  hand.dropOn(*yellow, *h1aTurned60);
   ASSERT_TRUE(done(h1aTurned60));
-  pressOn(*purple);
-  moveOver(*purple, *h1aTurned60);
+  hand.press(*purple);
+  hand.carryOver(*purple, *h1aTurned60);
   EXPECT_FALSE(tweens().isTweening(purple, rt::TweenProp::Rotation)) << "a filled candidate is passed over";
-  release();
-  dropOn(*square, *h1a);
+  hand.release();
+  hand.dropOn(*square, *h1a);
   EXPECT_EQ(puzzle->count(), 1);
   EXPECT_EQ(puzzle->snapped, Strings{"p1a>h1a"});
   settle();
@@ -95,13 +95,13 @@ TEST_F(KindPuzzleTest, AFilledOutlineTakesNoOtherPieceNorTurnsOneAndAnotherKindF
 
 TEST_F(KindPuzzleTest, BoardTwoFollowsWhenEveryPieceOfBoxaIsPlaced) {
   settle();
-  dropOn(*yellow, *h1a);
-  dropOn(*green, *h1b);
-  dropOn(*purple, *h1aTurned60);
+  hand.dropOn(*yellow, *h1a);
+  hand.dropOn(*green, *h1b);
+  hand.dropOn(*purple, *h1aTurned60);
   EXPECT_EQ(puzzle->bid(), 1);
   rt.advanceBy(2000);
   EXPECT_EQ(puzzle->bid(), 1) << "p2a is still to place";
-  dropOn(*square, *h2a);
+  hand.dropOn(*square, *h2a);
   EXPECT_EQ(puzzle->count(), 4);
   rt.advanceBy(1000);
   EXPECT_EQ(puzzle->bid(), 2);
@@ -128,19 +128,19 @@ TEST_F(OverlapPuzzleTest, TheFreeOutlineOfTheKindEarliestInChildOrderTakesThePie
   const auto p1b = pieces->getChildByName("p1b");
   const auto p2a = pieces->getChildByName("p2a");
   const auto h1y = outlines->getChildByName("h1y");
-  pressOn(*p1a);
-  moveOver(*p1a, *h1y);
+  hand.press(*p1a);
+  hand.carryOver(*p1a, *h1y);
   for (const auto& o : outlines->children()) ASSERT_TRUE(p1a->hitTestObject(*o)) << o->name();
   EXPECT_FALSE(tweens().isTweening(p1a, rt::TweenProp::Rotation)) << "no candidate of key 1a";
-  release();
-  dropOn(*p1b, *h1y);
-  dropOn(*p2a, *h1y);
+  hand.release();
+  hand.dropOn(*p1b, *h1y);
+  hand.dropOn(*p2a, *h1y);
   EXPECT_EQ(puzzle->snapped, (Strings{"p1a>h1x", "p1b>h1y", "p2a>h2a"}));
 }
 
 TEST_F(OverlapPuzzleTest, APuzzleOfOneBoardGoesFromItsLastRightDropToItsClosing) {
   for (const char* name : {"p1a", "p1b", "p2a"})
-    dropOn(*pieces->getChildByName(name), *outlines->getChildByName("h1y"));
+    hand.dropOn(*pieces->getChildByName(name), *outlines->getChildByName("h1y"));
   ASSERT_EQ(puzzle->count(), 3);
   rt.advanceBy(1000);
   EXPECT_EQ(puzzle->checks.size(), 1u);

@@ -74,14 +74,14 @@ TEST_F(OptionsTest, TheLiftIsHalfTheHeightThatTheOptionMeasures) {
     settle();
     const auto t2 = on1("t2");
     const double atPress = c.expected(*t2);
-    pressOn(*t2);
-    EXPECT_NEAR(currentLift(*t2), atPress, 1e-9);
-    moveOver(*t2, *on1("h2"));
+    hand.press(*t2);
+    EXPECT_NEAR(hand.lift(*t2), atPress, 1e-9);
+    hand.carryOver(*t2, *on1("h2"));
     rt.advanceBy(600);
     rt.move({rt.stage().pointer().x + 5, rt.stage().pointer().y});
     ASSERT_DOUBLE_EQ(t2->rotation(), 30);
-    EXPECT_NEAR(currentLift(*t2), c.measuredAgain ? c.expected(*t2) : atPress, 1e-9);
-    release();
+    EXPECT_NEAR(hand.lift(*t2), c.measuredAgain ? c.expected(*t2) : atPress, 1e-9);
+    hand.release();
   }
 }
 
@@ -92,14 +92,14 @@ TEST_F(OptionsTest, HalfPartHeightTakesTheSecondPartOfAPieceOfSeveralParts) {
   const auto part = rt.make<rt::Shape>();
   part->graphics().drawRect(-10, -20, 20, 40, rt::Fill{0x000000});
   t1->addChild(part);
-  pressOn(*t1);
-  EXPECT_NEAR(currentLift(*t1), 20, 1e-9);
+  hand.press(*t1);
+  EXPECT_NEAR(hand.lift(*t1), 20, 1e-9);
 }
 
 TEST_F(OptionsTest, WithoutTheRaiseThePressedPieceKeepsItsPlace) {
   paired([](PuzzleOptions& o) { o.raise = false; });
   settle();
-  pressOn(*on1("t1"));
+  hand.press(*on1("t1"));
   EXPECT_EQ(box1->getChildIndex(on1("t1").get()), 2);
 }
 
@@ -144,18 +144,18 @@ TEST_F(OptionsTest, TheApproachTurnAndTheSnapRotation) {
     });
     settle();
     const auto t2 = on1("t2");
-    pressOn(*t2);
-    moveOver(*t2, *on1("h2"));
+    hand.press(*t2);
+    hand.carryOver(*t2, *on1("h2"));
     rt.advanceBy(600);
     EXPECT_DOUBLE_EQ(t2->rotation(), c.turnedTo);
 
-    moveOriginTo(*t2, {480, 740});
-    release();
+    hand.carryTo(*t2, {480, 740});
+    hand.release();
     settle();
-    pressOn(*t2);
-    moveOver(*t2, *on1("h2"));
+    hand.press(*t2);
+    hand.carryOver(*t2, *on1("h2"));
     rt.advanceBy(100);
-    release();
+    hand.release();
     ASSERT_TRUE(done(on1("h2")));
     rt.advanceBy(600);
     EXPECT_DOUBLE_EQ(t2->rotation(), c.snappedAt);
@@ -175,15 +175,15 @@ TEST_F(OptionsTest, TheDistanceScaleShrinksThePieceTowardItsOutlineWithoutTurnin
   const auto awayBy = [&](double k) {
     return rt::Point{target.x + k * (home.x - target.x), target.y + k * (home.y - target.y)};
   };
-  pressOn(*t2);
+  hand.press(*t2);
   for (const auto& [k, scale] : std::vector<std::pair<double, double>>{{0, 0.36}, {1, 0.78}, {2, 1.2}}) {
-    moveOriginTo(*t2, awayBy(k));
-    moveOriginTo(*t2, awayBy(k));  // the lift follows the new scale
+    hand.carryTo(*t2, awayBy(k));
+    hand.carryTo(*t2, awayBy(k));  // the lift follows the new scale
     EXPECT_NEAR(t2->scaleX(), scale, 1e-6) << k;
     EXPECT_NEAR(t2->scaleY(), scale, 1e-6) << k;
   }
   EXPECT_FALSE(tweens().isTweening(t2, rt::TweenProp::Rotation));
-  release();
+  hand.release();
   settle();
   EXPECT_DOUBLE_EQ(t2->scaleX(), 0.8) << "back to the scales it was shown with";
   EXPECT_DOUBLE_EQ(t2->scaleY(), 0.6);
@@ -202,10 +202,10 @@ TEST_F(OptionsTest, TheOpeningDelayHoldsTheFirstBoardBack) {
 TEST_F(OptionsTest, ACheckAfterEveryDropRunsOnceForEachRightDrop) {
   const auto p = paired([](PuzzleOptions& o) { o.boxEnd = BoxEnd::CheckAfterEveryDrop; });
   settle();
-  dropOn(*on1("t1"), *on1("h1"));
+  hand.dropOn(*on1("t1"), *on1("h1"));
   const std::int64_t first = rt.now();
   rt.advanceBy(400);
-  dropOn(*on1("t2"), *on1("h2"));
+  hand.dropOn(*on1("t2"), *on1("h2"));
   rt.advanceBy(1500);
   EXPECT_EQ(p->checks, (std::vector<std::int64_t>{first + 1000, first + 1400}));
 }
@@ -213,9 +213,9 @@ TEST_F(OptionsTest, ACheckAfterEveryDropRunsOnceForEachRightDrop) {
 TEST_F(OptionsTest, ABoxEndThatTheMemberHandlesRunsAtTheLastRightDropAndChecksNothing) {
   const auto p = paired([](PuzzleOptions& o) { o.boxEnd = BoxEnd::MemberHandles; });
   settle();
-  dropOn(*on1("t1"), *on1("h1"));
+  hand.dropOn(*on1("t1"), *on1("h1"));
   EXPECT_EQ(p->filled, 0);
-  dropOn(*on1("t2"), *on1("h2"));
+  hand.dropOn(*on1("t2"), *on1("h2"));
   EXPECT_EQ(p->filled, 1);
   rt.advanceBy(3000);
   EXPECT_TRUE(p->checks.empty());
@@ -225,8 +225,8 @@ TEST_F(OptionsTest, ABoxEndThatTheMemberHandlesRunsAtTheLastRightDropAndChecksNo
 TEST_F(OptionsTest, TheReactionPosesTheRabbitAndPlaysItsPart) {
   paired([](PuzzleOptions& o) { o.reaction = {"wu1", "mov", 2}; });
   settle();
-  dropOn(*on1("t1"), *on1("h1"));
-  dropOn(*on1("t2"), *on1("h2"));
+  hand.dropOn(*on1("t1"), *on1("h1"));
+  hand.dropOn(*on1("t2"), *on1("h2"));
   rt.advanceBy(1000);
   EXPECT_EQ(rabbit->currentLabel(), "wu1");
   EXPECT_FALSE(rabbit->isPlaying());
@@ -237,8 +237,8 @@ TEST_F(OptionsTest, TheReactionPosesTheRabbitAndPlaysItsPart) {
 
   const auto quiet = paired([](PuzzleOptions& o) { o.reaction = {}; });
   settle();
-  dropOn(*on1("t1"), *on1("h1"));
-  dropOn(*on1("t2"), *on1("h2"));
+  hand.dropOn(*on1("t1"), *on1("h1"));
+  hand.dropOn(*on1("t2"), *on1("h2"));
   rt.advanceBy(1000);
   EXPECT_EQ(quiet->bid(), 2);
   EXPECT_EQ(rabbit->currentLabel(), "hold");
@@ -250,10 +250,10 @@ TEST_F(OptionsTest, AnApproachPrefixLimitsTheCandidatesButNotTheMatch) {
   const auto pieces = boxChild(*p, 1, "boxa");
   const auto outlines = boxChild(*p, 1, "boxb");
   const auto yellow = at(*pieces, 0);
-  pressOn(*yellow);
-  moveOver(*yellow, *at(*outlines, 0));
+  hand.press(*yellow);
+  hand.carryOver(*yellow, *at(*outlines, 0));
   EXPECT_FALSE(tweens().isTweening(yellow, rt::TweenProp::Rotation));
-  release();
+  hand.release();
   EXPECT_TRUE(done(at(*outlines, 0)));
 }
 
@@ -269,7 +269,7 @@ TEST_F(OptionsTest, ACountTargetOfOutlinesEndsTheBoardWithPiecesLeftOver) {
   settle();
   const auto pieces = boxChild(*p, 1, "boxa");
   const std::vector<rt::DisplayObjectPtr> placed = pieces->children();
-  for (int i = 0; i < 3; ++i) dropOn(*placed[static_cast<std::size_t>(i)], *at(*outlines, i));
+  for (int i = 0; i < 3; ++i) hand.dropOn(*placed[static_cast<std::size_t>(i)], *at(*outlines, i));
   EXPECT_EQ(p->count(), 3);
   EXPECT_FALSE(placed[3]->hasEventListener(rt::ev::kMouseDown)) << "the spare piece is done with";
   rt.advanceBy(1000);

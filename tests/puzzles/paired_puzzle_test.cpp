@@ -24,8 +24,8 @@ struct PairedPuzzleTest : PuzzleTest {
   // Both pieces of board 1 into their outlines; returns the time of the last drop.
   std::int64_t finishBoardOne() {
     settle();
-    dropOn(*t1, *h1);
-    dropOn(*t2, *h2);
+    hand.dropOn(*t1, *h1);
+    hand.dropOn(*t2, *h2);
     EXPECT_EQ(puzzle->count(), 2);
     return rt.now();
   }
@@ -56,36 +56,36 @@ TEST_F(PairedPuzzleTest, TheFirstBoardPopsInWithEachPieceHomeTakenAndScaledToIts
 TEST_F(PairedPuzzleTest, APressLiftsThePieceByHalfItsHeightAtThePressAndRaisesIt) {
   settle();
   const double heightAtPress = t1->height();
-  pressOn(*t1);
-  EXPECT_NEAR(currentLift(*t1), heightAtPress / 2, 1e-9);
+  hand.press(*t1);
+  EXPECT_NEAR(hand.lift(*t1), heightAtPress / 2, 1e-9);
   EXPECT_EQ(box1->getChildIndex(t1.get()), box1->numChildren() - 1) << "on top of its siblings";
   EXPECT_EQ(t1->x(), box1->mouseX()) << "its origin under the finger";
 
   // The lift stays what the press measured, also once the piece has turned.
-  release();
+  hand.release();
   settle();
   const double before = t2->height();
-  pressOn(*t2);
-  moveOver(*t2, *h2);
+  hand.press(*t2);
+  hand.carryOver(*t2, *h2);
   rt.advanceBy(600);
   rt.move({rt.stage().pointer().x + 5, rt.stage().pointer().y});
   EXPECT_NE(t2->height(), before);
-  EXPECT_NEAR(currentLift(*t2), before / 2, 1e-9);
+  EXPECT_NEAR(hand.lift(*t2), before / 2, 1e-9);
 }
 
 TEST_F(PairedPuzzleTest, APieceTurnsToItsOutlineOncePerDragAndAWrongDropSendsItHomeToTurnAgain) {
   settle();
-  pressOn(*t2);
-  moveOver(*t2, *h2);
+  hand.press(*t2);
+  hand.carryOver(*t2, *h2);
   EXPECT_TRUE(tweens().isTweening(t2, rt::TweenProp::Rotation));
   rt.advanceBy(600);
   EXPECT_DOUBLE_EQ(t2->rotation(), 30);
 
-  moveOriginTo(*t2, {960, 740});
-  moveOver(*t2, *h2);
+  hand.carryTo(*t2, {960, 740});
+  hand.carryOver(*t2, *h2);
   EXPECT_FALSE(tweens().isTweening(t2, rt::TweenProp::Rotation)) << "once per drag";
-  moveOriginTo(*t2, {960, 740});
-  release();
+  hand.carryTo(*t2, {960, 740});
+  hand.release();
   EXPECT_FALSE(done(h2));
   settle();
   EXPECT_DOUBLE_EQ(t2->x(), -200);
@@ -93,26 +93,26 @@ TEST_F(PairedPuzzleTest, APieceTurnsToItsOutlineOncePerDragAndAWrongDropSendsItH
   EXPECT_DOUBLE_EQ(t2->rotation(), -10) << "back to initRotation";
   EXPECT_TRUE(t2->hasEventListener(rt::ev::kMouseDown)) << "still armed";
 
-  pressOn(*t2);
-  moveOver(*t2, *h2);
+  hand.press(*t2);
+  hand.carryOver(*t2, *h2);
   EXPECT_TRUE(tweens().isTweening(t2, rt::TweenProp::Rotation)) << "a new drag turns again";
 }
 
 TEST_F(PairedPuzzleTest, APieceCaughtOnItsFlightHomeStaysUnderTheFinger) {
   settle();
-  pressOn(*t1);
-  moveOriginTo(*t1, {960, 300});
-  release();
+  hand.press(*t1);
+  hand.carryTo(*t1, {960, 300});
+  hand.release();
   rt.advanceBy(100);
-  pressOn(*t1);
-  moveOriginTo(*t1, {1000, 300});
+  hand.press(*t1);
+  hand.carryTo(*t1, {1000, 300});
   rt.advanceBy(600);
   EXPECT_EQ(originOf(*t1), (rt::Point{1000, 300}));
 }
 
 TEST_F(PairedPuzzleTest, APieceDroppedOnAnotherPiecesFreeOutlineFliesHome) {
   settle();
-  dropOn(*t1, *h2);
+  hand.dropOn(*t1, *h2);
   EXPECT_FALSE(done(h2));
   EXPECT_EQ(puzzle->count(), 0);
   settle();
@@ -122,28 +122,28 @@ TEST_F(PairedPuzzleTest, APieceDroppedOnAnotherPiecesFreeOutlineFliesHome) {
 
 TEST_F(PairedPuzzleTest, ARightDropNeedsOnlyTheBoundingRectanglesToOverlap) {
   settle();
-  pressOn(*t1);
+  hand.press(*t1);
   // Corner to corner, 3 px into each other: the two circles are far apart.
   const rt::Rect outline = h1->stageBounds();
   const rt::Rect piece = t1->stageBounds();
-  moveOriginTo(*t1, {outline.right() + piece.width / 2 - 3, outline.bottom() + piece.height / 2 - 3});
+  hand.carryTo(*t1, {outline.right() + piece.width / 2 - 3, outline.bottom() + piece.height / 2 - 3});
   ASSERT_TRUE(t1->hitTestObject(*h1));
   const rt::Point a = originOf(*t1), b = originOf(*h1);
   ASSERT_GT(std::hypot(a.x - b.x, a.y - b.y), 75 + 75 + 50);
-  release();
+  hand.release();
   EXPECT_TRUE(done(h1));
   EXPECT_EQ(puzzle->count(), 1);
 }
 
 TEST_F(PairedPuzzleTest, TheSnapDisarmsFillsTurnsFliesChimesAndReadsInThatOrder) {
   settle();
-  pressOn(*t2);
-  moveOver(*t2, *h2);
+  hand.press(*t2);
+  hand.carryOver(*t2, *h2);
   rt.advanceBy(200);  // the turn is under way
   ASSERT_TRUE(tweens().isTweening(t2, rt::TweenProp::Rotation));
   const std::size_t mark = lines.size();
   const std::int64_t dropAt = rt.now();
-  release();
+  hand.release();
 
   EXPECT_FALSE(t2->hasEventListener(rt::ev::kMouseDown));
   EXPECT_FALSE(t2->mouseEnabled());
@@ -197,7 +197,7 @@ TEST_F(PairedPuzzleTest, ThePlainPieceOfTheSecondBoardSaysTheWordsItsBoardGaveIt
   rt.advanceBy(1000 + 600);
   const auto box2 = puzzle->board(2);
   const std::size_t mark = lines.size();
-  dropOn(*box2->getChildByName("t2"), *box2->getChildByName("h2"));
+  hand.dropOn(*box2->getChildByName("t2"), *box2->getChildByName("h2"));
   rt.advanceBy(3000);
   const Strings voice = sounds("man", mark);
   ASSERT_EQ(voice.size(), 4u);
@@ -210,8 +210,8 @@ TEST_F(PairedPuzzleTest, AfterTheLastBoardTheClosingRunsAndDoneComesBeforeTheAna
   finishBoardOne();
   rt.advanceBy(1000 + 600);
   const auto box2 = puzzle->board(2);
-  dropOn(*box2->getChildByName("t1"), *box2->getChildByName("h1"));
-  dropOn(*box2->getChildByName("t2"), *box2->getChildByName("h2"));
+  hand.dropOn(*box2->getChildByName("t1"), *box2->getChildByName("h1"));
+  hand.dropOn(*box2->getChildByName("t2"), *box2->getChildByName("h2"));
   rt.advanceBy(1000);
   EXPECT_EQ(puzzle->closings, 1);
   EXPECT_FALSE(box1->visible());

@@ -27,9 +27,13 @@
 #include "runtime/platform/modules.h"
 #include "runtime/time/tweens.h"
 #include "support/game_fixture.h"
+#include "support/hand.h"
 #include "support/trace_lines.h"
 
 namespace puzzle_test {
+
+using testsupport::centreOf;
+using testsupport::originOf;
 
 namespace fs = std::filesystem;
 
@@ -97,9 +101,6 @@ inline std::vector<rt::LibrarySource> fixtureSources() {
   return out;
 }
 
-inline rt::Point centreOf(const rt::DisplayObject& o) { return o.stageBounds().center(); }
-inline rt::Point originOf(const rt::DisplayObject& o) { return o.localToGlobal({0, 0}); }
-
 // Trace lines of a kind, "TEXT @TIME", in order; "note" lines come from the test.
 class PuzzleTest : public ::testing::Test {
  protected:
@@ -120,10 +121,7 @@ class PuzzleTest : public ::testing::Test {
 
   template <class P>
   std::shared_ptr<P> start(const std::string& name) {
-    auto p = layer->child<P>(name);
-    p->rabbit = rabbit;
-    rt.call([&] { p->work(); });
-    return p;
+    return hand.start(layer->child<P>(name), rabbit);
   }
 
   void note(const std::string& what) { rt.trace("note", what); }
@@ -145,22 +143,6 @@ class PuzzleTest : public ::testing::Test {
     return out;
   }
 
-  // The finger: presses on the object's centre, moves so that the dragged
-  // piece's origin lands on a stage point, releases where it is.
-  void pressOn(const rt::DisplayObject& o) { rt.press(centreOf(o)); }
-  double currentLift(const rt::DisplayObject& piece) { return rt.stage().pointer().y - originOf(piece).y; }
-  void moveOriginTo(const rt::DisplayObject& piece, rt::Point stagePoint) {
-    rt.move({stagePoint.x, stagePoint.y + currentLift(piece)});
-  }
-  void moveOver(const rt::DisplayObject& piece, const rt::DisplayObject& target) {
-    moveOriginTo(piece, centreOf(target));
-  }
-  void release() { rt.release(rt.stage().pointer()); }
-  void dropOn(const rt::DisplayObject& piece, const rt::DisplayObject& target) {
-    pressOn(piece);
-    moveOver(piece, target);
-    release();
-  }
   // Pop-ins, flights and turns take 0.5 s.
   void settle() { rt.advanceBy(600); }
 
@@ -177,6 +159,7 @@ class PuzzleTest : public ::testing::Test {
   // Declared before the runtime, which still traces while it shuts down.
   std::vector<std::string> lines;
   rt::Runtime rt;
+  testsupport::Hand hand{rt};
   std::shared_ptr<TestWorld> world;
   std::shared_ptr<rt::MovieClip> scene;
   std::shared_ptr<rt::MovieClip> layer;

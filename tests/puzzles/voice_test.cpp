@@ -16,7 +16,7 @@ struct VoiceTest : PuzzleTest {
     settle();
   }
   void drop(const std::string& piece, const std::string& outline) {
-    dropOn(*box1->getChildByName(piece), *box1->getChildByName(outline));
+    hand.dropOn(*box1->getChildByName(piece), *box1->getChildByName(outline));
   }
   // The voice's lines without their times.
   Strings said(std::size_t from) const {

@@ -20,6 +20,7 @@
 #include "runtime/core/runtime.h"
 #include "runtime/platform/modules.h"
 #include "support/camera_world.h"
+#include "support/dev_log.h"
 #include "support/game_fixture.h"
 #include "support/trace_lines.h"
 
@@ -56,10 +57,7 @@ class WatchTest : public ::testing::Test {
   }
 
   // A part the clip looked for was missing, or a callback failed.
-  void TearDown() override {
-    for (const std::string& l : traced({"log"}))
-      if (l.find(" has no ") != std::string::npos || l.find("rror") != std::string::npos) ADD_FAILURE() << l;
-  }
+  void TearDown() override { testsupport::expectCleanLog(lines); }
 
   // The clip made, named and put in the layer; `emptied` runs in the same
   // call, as the emptying of a piece would. Its frame 1 has run on return.

@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cstdio>
 
-#include "game/ui/network_monitor.h"
+#include "game/controller/network_overlay.h"
 #include "game/vo/game_data.h"
 #include "runtime/assets/library_loader.h"
 #include "runtime/assets/library_reader.h"
@@ -56,8 +56,8 @@ ExternalResManager::ExternalResManager(rt::Runtime& runtime) : runtime_(runtime)
 ExternalResManager::~ExternalResManager() {
   if (retry_ != 0) runtime_.scheduler().cancel(retry_);
   if (auto monitor = monitor_.lock()) {
-    monitor->unlisten(NetworkMonitor::kNetworkOK, this, &ExternalResManager::onNetworkOK);
-    monitor->unlisten(NetworkMonitor::kNetworkClose, this, &ExternalResManager::onNetworkClose);
+    monitor->unlisten(NetworkOverlay::kNetworkOK, this, &ExternalResManager::onNetworkOK);
+    monitor->unlisten(NetworkOverlay::kNetworkClose, this, &ExternalResManager::onNetworkClose);
   }
 }
 
@@ -77,10 +77,10 @@ void ExternalResManager::init(const std::shared_ptr<rt::DisplayObjectContainer>&
   loadStep_ = 1;
 
   const rt::PackageInfo& package = runtime_.get<rt::Package>().info();
-  auto monitor = NetworkMonitor::getInstance();
+  auto monitor = NetworkOverlay::getInstance();
   monitor_ = monitor;
-  monitor->listen(NetworkMonitor::kNetworkOK, this, &ExternalResManager::onNetworkOK);
-  monitor->listen(NetworkMonitor::kNetworkClose, this, &ExternalResManager::onNetworkClose);
+  monitor->listen(NetworkOverlay::kNetworkOK, this, &ExternalResManager::onNetworkOK);
+  monitor->listen(NetworkOverlay::kNetworkClose, this, &ExternalResManager::onNetworkClose);
   curAppId_ = package.bareApplicationId();
 
   std::string address = runtime_.get<rt::Settings>().values().appInfoAddress;
@@ -96,7 +96,7 @@ void ExternalResManager::init(const std::shared_ptr<rt::DisplayObjectContainer>&
 
 void ExternalResManager::onNetworkOK(rt::Event&) {
   if (auto monitor = monitor_.lock())
-    monitor->unlisten(NetworkMonitor::kNetworkOK, this, &ExternalResManager::onNetworkOK);
+    monitor->unlisten(NetworkOverlay::kNetworkOK, this, &ExternalResManager::onNetworkOK);
   requestConfig();
 }
 
@@ -264,7 +264,7 @@ rt::Record ExternalResManager::key(const char* name) const {
 void ExternalResManager::showPage(const std::string& page) {
   waitAction_ = page;
   if (!isResReady_) {
-    NetworkMonitor::getInstance()->show();
+    NetworkOverlay::getInstance()->show();
     return;
   }
   if (!gate_) {

@@ -35,7 +35,7 @@ class Runtime;
 
 namespace game {
 
-class NetworkMonitor;
+class NetworkOverlay;
 
 // One cross-promotion tile's content: the configuration's own record, so
 // every caller sees the same entry.
@@ -139,7 +139,7 @@ class ExternalResManager {
   rt::Runtime& runtime_;
   std::weak_ptr<rt::DisplayObjectContainer> container_;
   std::shared_ptr<rt::DisplayObjectContainer> layer_;
-  std::weak_ptr<NetworkMonitor> monitor_;
+  std::weak_ptr<NetworkOverlay> monitor_;
   bool started_ = false;
   bool isResReady_ = false;
   bool ended_ = false;

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "game/clips/flow/clip_self.h"
 #include "game/controller/auto_resize.h"
 #include "game/controller/external_res_manager.h"
 #include "game/controller/screen_solution.h"
+#include "game/core/clip_self.h"
 #include "game/ui/cross_promo_tile.h"
 #include "game/ui/picture_copy.h"
 #include "game/vo/game_data.h"

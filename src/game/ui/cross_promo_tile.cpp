@@ -1,6 +1,6 @@
 #include "game/ui/cross_promo_tile.h"
 
-#include "game/clips/flow/clip_self.h"
+#include "game/core/clip_self.h"
 #include "runtime/core/event_types.h"
 #include "runtime/core/runtime.h"
 #include "runtime/platform/url_opener.h"

@@ -1,5 +1,6 @@
 #include "game/ui/launch_screen.h"
 
+#include "game/core/clip_self.h"
 #include "game/vo/game_data.h"
 #include "runtime/core/event_types.h"
 #include "runtime/core/stage.h"
@@ -8,7 +9,7 @@ namespace game {
 
 namespace {
 
-std::shared_ptr<LaunchScreen> self(LaunchScreen* s) { return std::static_pointer_cast<LaunchScreen>(s->shared_from_this()); }
+std::shared_ptr<LaunchScreen> self(LaunchScreen* s) { return selfOf(s); }
 
 }  // namespace
 

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "game/clips/flow/clip_self.h"
 #include "game/controller/screen_solution.h"
+#include "game/core/clip_self.h"
 #include "game/vo/game_data.h"
 #include "runtime/core/error.h"
 #include "runtime/core/event_types.h"
@@ -16,12 +16,6 @@
 namespace game {
 
 namespace {
-
-// Holds the run's overlay.
-struct NetworkMonitorSlot {
-  explicit NetworkMonitorSlot(rt::Runtime&) {}
-  std::shared_ptr<NetworkMonitor> clip;
-};
 
 std::string numberText(double v) {
   if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1e15) return std::to_string(static_cast<long long>(v));
@@ -40,12 +34,9 @@ NetworkMonitor::NetworkMonitor() = default;
 NetworkMonitor::~NetworkMonitor() { stopRetryTimer(); }
 
 std::shared_ptr<NetworkMonitor> NetworkMonitor::getInstance() {
-  auto& slot = GameData::instance<NetworkMonitorSlot>();
-  if (!slot.clip) {
-    slot.clip = GameData::runtime().library().createAs<NetworkMonitor>("NetworkMonitor");
-    if (!slot.clip) throw rt::Error("the asset library's \"NetworkMonitor\" is not bound to its class");
-  }
-  return slot.clip;
+  auto monitor = std::dynamic_pointer_cast<NetworkMonitor>(NetworkOverlay::getInstance());
+  if (!monitor) throw rt::Error("the asset library's \"NetworkMonitor\" is not bound to its class");
+  return monitor;
 }
 
 std::shared_ptr<rt::MovieClip> NetworkMonitor::retryButton() const {

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "runtime/core/movie_clip.h"
+#include "game/controller/network_overlay.h"
 #include "runtime/core/scheduler.h"
 #include "runtime/core/text_field.h"
 
@@ -20,11 +20,8 @@ class Reachability;
 
 namespace game {
 
-class NetworkMonitor : public rt::MovieClip {
+class NetworkMonitor : public NetworkOverlay {
  public:
-  static constexpr const char kNetworkOK[] = "NetworkOK";
-  // Nothing sends it yet; ExternalResManager forgets the page asked for on it.
-  static constexpr const char kNetworkClose[] = "NetworkClose";
   static constexpr std::int64_t kRetryWaitMs = 5000;
 
   NetworkMonitor();
@@ -33,11 +30,7 @@ class NetworkMonitor : public rt::MovieClip {
   static std::shared_ptr<NetworkMonitor> getInstance();
 
   void constructed() override;
-  void show() { setVisible(true); }
-  void hide() { setVisible(false); }
-  // Shows loaded of total bytes; a total of 0 or less (unknown) shows the
-  // bytes only and leaves the percentage as it was.
-  void setProgress(double loaded, double total);
+  void setProgress(double loaded, double total) override;
 
   // The site was reached at least once.
   bool avaliable() const { return avaliable_; }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runtime/core/error.h"
+#include "runtime/driver/object_path.h"
 
 namespace rt::script {
 
@@ -94,7 +95,11 @@ std::string path(std::string_view command, std::string_view text) {
   for (;;) {
     const std::size_t dot = text.find('.', start);
     const std::size_t end = dot == std::string_view::npos ? text.size() : dot;
-    if (end == start) throw Error(std::string(command) + ": bad path \"" + std::string(text) + "\" (empty name)");
+    try {
+      (void)parsePathElement(text.substr(start, end - start));
+    } catch (const Error& e) {
+      throw Error(std::string(command) + ": bad path \"" + std::string(text) + "\" (" + e.what() + ")");
+    }
     if (dot == std::string_view::npos) break;
     start = dot + 1;
   }

@@ -3,6 +3,7 @@
 #include "game/clips/flow/back_button.h"
 #include "game/clips/flow/settings_box.h"
 #include "game/clips/flow/settings_button.h"
+#include "game/core/clip_self.h"
 #include "game/cui/control/sound_play_control.h"
 #include "game/ui/cross_promo.h"
 
@@ -24,7 +25,7 @@ std::shared_ptr<SettingsBox> GameRoot::settingsBox() const { return child<Settin
 
 std::shared_ptr<GameRoot> GameRoot::above(const rt::DisplayObject& object) {
   for (rt::DisplayObjectContainer* p = object.parent(); p; p = p->parent())
-    if (auto* root = dynamic_cast<GameRoot*>(p)) return std::static_pointer_cast<GameRoot>(root->shared_from_this());
+    if (auto* root = dynamic_cast<GameRoot*>(p)) return selfOf(root);
   return nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "game/clips/worlds/world_clip.h"
+#include "game/clips/worlds/world_host.h"
 #include "runtime/core/movie_clip.h"
 
 namespace game {
@@ -14,7 +15,7 @@ class BackButton;
 class SettingsButton;
 class SettingsBox;
 
-class GameRoot : public rt::MovieClip {
+class GameRoot : public rt::MovieClip, public WorldHost {
  public:
   GameRoot();
 
@@ -24,6 +25,10 @@ class GameRoot : public rt::MovieClip {
   std::shared_ptr<BackButton> backButton() const;
   std::shared_ptr<SettingsButton> settingsButton() const;
   std::shared_ptr<SettingsBox> settingsBox() const;
+
+  rt::DisplayObjectPtr worldBackButton() const override { return getChildByName("btback"); }
+  double worldScale() const override { return scaleX(); }
+  void toWorldMenu() override { gotoAndStop("select"); }
 
   // The nearest root clip above the object, or null.
   static std::shared_ptr<GameRoot> above(const rt::DisplayObject& object);

@@ -1,6 +1,6 @@
 #include "game/clips/flow/pinned_back_button.h"
 
-#include "game/clips/flow/clip_self.h"
+#include "game/core/clip_self.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "game/clips/flow/clip_self.h"
+#include "game/core/clip_self.h"
 #include "game/cui/control/sound_play_control.h"
 #include "runtime/core/event_types.h"
 #include "runtime/core/runtime.h"

@@ -1,8 +1,8 @@
 #include "game/clips/flow/settings_button.h"
 
-#include "game/clips/flow/clip_self.h"
 #include "game/clips/flow/game_root.h"
 #include "game/clips/flow/settings_box.h"
+#include "game/core/clip_self.h"
 #include "game/cui/control/sound_play_control.h"
 #include "runtime/core/event_types.h"
 

@@ -1,8 +1,8 @@
 #include "game/clips/flow/tindlebay_loading2.h"
 
-#include "game/clips/flow/clip_self.h"
 #include "game/clips/flow/game_root.h"
 #include "game/controller/sound/sound_ctrller.h"
+#include "game/core/clip_self.h"
 #include "game/cui/control/sound_play_control.h"
 #include "game/vo/game_data.h"
 #include "runtime/core/event_types.h"

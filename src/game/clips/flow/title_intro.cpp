@@ -1,8 +1,8 @@
 #include "game/clips/flow/title_intro.h"
 
-#include "game/clips/flow/clip_self.h"
 #include "game/clips/flow/game_root.h"
 #include "game/clips/flow/screen_switch.h"
+#include "game/core/clip_self.h"
 #include "game/cui/control/sound_play_control.h"
 #include "game/ui/cross_promo.h"
 #include "runtime/core/event_types.h"

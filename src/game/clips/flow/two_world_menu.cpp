@@ -1,9 +1,9 @@
 #include "game/clips/flow/two_world_menu.h"
 
-#include "game/clips/flow/clip_self.h"
 #include "game/clips/flow/game_root.h"
 #include "game/clips/flow/screen_switch.h"
 #include "game/clips/flow/settings_button.h"
+#include "game/core/clip_self.h"
 #include "game/cui/control/sound_play_control.h"
 #include "runtime/core/event_types.h"
 #include "runtime/core/runtime.h"

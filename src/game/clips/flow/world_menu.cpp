@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "game/clips/flow/clip_self.h"
 #include "game/clips/flow/game_root.h"
 #include "game/clips/flow/screen_switch.h"
 #include "game/clips/flow/settings_button.h"
+#include "game/core/clip_self.h"
 #include "game/cui/control/sound_play_control.h"
 #include "runtime/core/event_types.h"
 #include "runtime/core/runtime.h"

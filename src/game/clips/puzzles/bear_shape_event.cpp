@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/clips/worlds/cue_events.h"
+#include "game/core/clip_self.h"
 #include "runtime/core/event_types.h"
 #include "runtime/core/stage.h"
 #include "runtime/platform/random.h"
@@ -57,7 +58,7 @@ void BearShapeEvent::work() {
   const auto tray = tbox();
   if (!require(tray && hmc() && bear(), "tbox, hmc or mv")) return;
   tray->setVisible(true);
-  const auto self = std::static_pointer_cast<BearShapeEvent>(shared_from_this());
+  const auto self = selfOf(this);
   for (const char* name : kPieces) {
     const auto piece = tray->getChildByName(name);
     if (!require(piece != nullptr, std::string("tbox.") + name)) continue;
@@ -167,7 +168,7 @@ void BearShapeEvent::flightEnded(const rt::DisplayObjectPtr& piece) {
     happyOver(over);
     return;
   }
-  happy->listen(cue_event::kOver, std::static_pointer_cast<BearShapeEvent>(shared_from_this()),
+  happy->listen(cue_event::kOver, selfOf(this),
                 &BearShapeEvent::happyOver);
   listenedHappy_ = happy;
   happy->gotoAndPlay(1);

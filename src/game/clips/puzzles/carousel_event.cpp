@@ -1,6 +1,7 @@
 #include "game/clips/puzzles/carousel_event.h"
 
 #include "game/clips/worlds/cue_events.h"
+#include "game/core/clip_self.h"
 #include "runtime/core/event_types.h"
 
 namespace game {
@@ -44,7 +45,7 @@ void CarouselEvent::work() {
   const auto tray = box1();
   if (!require(ride && tray && getChildByName("rect2"), "mv, box1 or rect2")) return;
   nowid_ = 1;
-  const auto self = std::static_pointer_cast<CarouselEvent>(shared_from_this());
+  const auto self = selfOf(this);
   ride->listen(cue_event::kMama, self, &CarouselEvent::halt);
   ride->listen(cue_event::kOver2, self, &CarouselEvent::rideOver2);
   ride->listen(cue_event::kOver, self, &CarouselEvent::rideOver);
@@ -161,7 +162,7 @@ void CarouselEvent::flyHome(const rt::DisplayObjectPtr& piece) {
 
 void CarouselEvent::startRide() {
   const auto ride = mv();
-  ride->listen(cue_event::kStart, std::static_pointer_cast<CarouselEvent>(shared_from_this()),
+  ride->listen(cue_event::kStart, selfOf(this),
                &CarouselEvent::rideStart);
   ride->gotoAndPlay(kRideFrame);
 }

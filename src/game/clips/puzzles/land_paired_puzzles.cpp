@@ -1,7 +1,7 @@
 #include "game/clips/puzzles/land_paired_puzzles.h"
 
-#include "game/clips/puzzles/ocean_cue_wait.h"
 #include "game/controller/gdt_controller.h"
+#include "game/core/one_shot_wait.h"
 
 namespace game {
 

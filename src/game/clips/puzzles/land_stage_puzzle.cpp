@@ -1,6 +1,6 @@
 #include "game/clips/puzzles/land_stage_puzzle.h"
 
-#include "game/clips/puzzles/ocean_cue_wait.h"
+#include "game/core/one_shot_wait.h"
 
 namespace game {
 

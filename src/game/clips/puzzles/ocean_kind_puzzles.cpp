@@ -1,7 +1,7 @@
 #include "game/clips/puzzles/ocean_kind_puzzles.h"
 
-#include "game/clips/puzzles/ocean_cue_wait.h"
 #include "game/clips/puzzles/puzzle_box.h"
+#include "game/core/one_shot_wait.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/clips/puzzles/ocean_stage_puzzle.h"
 
-#include "game/clips/puzzles/ocean_cue_wait.h"
 #include "game/clips/puzzles/puzzle_box.h"
+#include "game/core/one_shot_wait.h"
 #include "game/cui/events/dark_event.h"
 #include "game/cui/scenes/dark_scene.h"
 #include "runtime/core/stage.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/clips/puzzles/ocean_cue_wait.h"
+#include "game/core/one_shot_wait.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/core/clip_self.h"
 #include "runtime/core/event_types.h"
 #include "runtime/core/stage.h"
 
@@ -48,7 +49,7 @@ void PosterEvent::work() {
   p->setProp(kTurned, false);
   tween(
       p, kMoveSeconds, {.scale = 1, .rotation = initRotation}, [this] { showHint(); }, rt::Ease::BackOut);
-  p->listen(rt::ev::kMouseDown, std::static_pointer_cast<PosterEvent>(shared_from_this()), &PosterEvent::ondown);
+  p->listen(rt::ev::kMouseDown, selfOf(this), &PosterEvent::ondown);
 }
 
 void PosterEvent::ondown(rt::Event&) {

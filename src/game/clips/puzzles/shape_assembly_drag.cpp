@@ -5,6 +5,7 @@
 #include "game/clips/puzzles/piece_voice.h"
 #include "game/clips/puzzles/shape_assembly_puzzle.h"
 #include "game/clips/puzzles/shape_outline.h"
+#include "game/core/clip_self.h"
 #include "runtime/core/event_types.h"
 #include "runtime/core/stage.h"
 #include "runtime/platform/device.h"
@@ -14,7 +15,7 @@ namespace game {
 namespace {
 
 std::shared_ptr<ShapeAssemblyPuzzle> self(ShapeAssemblyPuzzle* p) {
-  return std::static_pointer_cast<ShapeAssemblyPuzzle>(p->shared_from_this());
+  return selfOf(p);
 }
 
 double distance(rt::Point a, rt::Point b) { return std::hypot(a.x - b.x, a.y - b.y); }

@@ -139,24 +139,10 @@ void ShapeAssemblyPuzzle::played() {
 
 void ShapeAssemblyPuzzle::read(const rt::DisplayObject& piece) { voice::readPiece(piece, owner()); }
 
-void ShapeAssemblyPuzzle::sende() {
-  if (ended_) return;
-  ended_ = true;
-  // The world's handler of "done" may let go of the clip.
-  const auto keep = shared_from_this();
-  done();
-  afterDone();
-  if (!options_.analyticsName.empty()) LogApp::getInstance().logEvent(options_.analyticsName);
-}
-
 void ShapeAssemblyPuzzle::pose(const RabbitPose& p) {
   if (!rabbit || p.label.empty()) return;
-  if (!rabbit->hasLabel(p.label)) {
-    log(name() + ": the rabbit has no label " + p.label);
-    return;
-  }
-  rabbit->gotoAndStop(p.label);
-  if (p.part.empty()) return;
+  EventClip::pose(p.label);
+  if (p.part.empty() || !rabbit->hasLabel(p.label)) return;
   if (auto part = rabbit->child<rt::MovieClip>(p.part)) {
     part->gotoAndPlay(p.partFrame);
   } else {
@@ -169,33 +155,8 @@ std::string ShapeAssemblyPuzzle::happyLabel() {
   return "happy" + std::to_string(n);
 }
 
-rt::TimerId ShapeAssemblyPuzzle::after(double ms, std::function<void()> fn) {
-  std::weak_ptr<rt::DisplayObject> weak = weak_from_this();
-  return runtimeRef().get<rt::Timers>().setTimeout(
-      ms,
-      [weak, fn = std::move(fn)] {
-        if (const auto keep = weak.lock()) fn();
-      },
-      weak);
-}
-
-rt::TweenId ShapeAssemblyPuzzle::tween(const rt::DisplayObjectPtr& target, double seconds, rt::TweenProps ends) {
-  return tweens().to(target, seconds, ends, rt::TweenOptions{.owner = owner()});
-}
-
-rt::Tweens& ShapeAssemblyPuzzle::tweens() { return runtimeRef().get<rt::Tweens>(); }
-
 bool ShapeAssemblyPuzzle::overlaps(const rt::DisplayObject& a, const rt::DisplayObject& b) {
   return a.hitTestObject(b);
-}
-
-void ShapeAssemblyPuzzle::log(const std::string& text) const {
-  if (runtime()) runtime()->log(text);
-}
-
-rt::Runtime& ShapeAssemblyPuzzle::runtimeRef() const {
-  if (!runtime()) throw rt::Error("puzzle " + name() + " is not bound to a runtime");
-  return *runtime();
 }
 
 }  // namespace game

@@ -94,23 +94,17 @@ class ShapeAssemblyPuzzle : public EventClip {
   virtual void boardFilled() {}
   // After every snap, once the core's steps are done.
   virtual void afterSnap(const rt::DisplayObjectPtr& piece, const rt::DisplayObjectPtr& outline) {}
-  // In sende(), after "done" and before the analytics name.
-  virtual void afterDone() {}
 
   // The piece's colour and then its shape on the voice.
   void read(const rt::DisplayObject& piece);
-  // "done" on the clip, then the analytics name; once.
-  void sende();
+  // "done" on the clip, afterDone(), then the analytics name; once.
+  void sende() { EventClip::sende(options_.analyticsName); }
+  // The label, and the part of it that plays from its frame.
   void pose(const RabbitPose& pose);
   // "happy2" or "happy3", equally likely.
   std::string happyLabel();
   void hideBoards();
 
-  // fn after ms, unless the clip is gone by then.
-  rt::TimerId after(double ms, std::function<void()> fn);
-  rt::TweenId tween(const rt::DisplayObjectPtr& target, double seconds, rt::TweenProps ends);
-  rt::Tweens& tweens();
-  std::weak_ptr<const void> owner() const { return weak_from_this(); }
 
   // For the variants' showbox: nowbox = "box" + bid, shown; null (and a log
   // line) when the clip has no such board.
@@ -133,7 +127,6 @@ class ShapeAssemblyPuzzle : public EventClip {
   void turnTo(BoardPiece& piece, const rt::DisplayObjectPtr& outline);
   // Stage bounds overlap.
   static bool overlaps(const rt::DisplayObject& a, const rt::DisplayObject& b);
-  void log(const std::string& text) const;
 
  private:
   void ondown(const rt::DisplayObjectPtr& piece);
@@ -151,7 +144,6 @@ class ShapeAssemblyPuzzle : public EventClip {
   void disarm(rt::DisplayObject& piece);
   BoardPiece* find(const rt::DisplayObject* piece);
   rt::ListenerKey pressKey() const;
-  rt::Runtime& runtimeRef() const;
 
   PuzzleOptions options_;
   int bid_ = 0;
@@ -164,7 +156,6 @@ class ShapeAssemblyPuzzle : public EventClip {
   std::weak_ptr<rt::DisplayObject> dragStage_;
   rt::TimerId tid_ = 0;
   bool started_ = false;
-  bool ended_ = false;
 };
 
 }  // namespace game

@@ -21,7 +21,6 @@ class ShapeChoiceEvent : public EventClip {
   ~ShapeChoiceEvent() override;
 
   const std::string& analyticsName() const { return analyticsName_; }
-  bool ended() const { return ended_; }
 
  protected:
   explicit ShapeChoiceEvent(std::string analyticsName) : analyticsName_(std::move(analyticsName)) {}
@@ -36,28 +35,18 @@ class ShapeChoiceEvent : public EventClip {
   // "done1" now, the piece's colour and shape 0.3 s later.
   void chimeAndRead(const rt::DisplayObjectPtr& piece);
   // "done" on the clip, then the analytics name; once.
-  void finish();
-  // The rabbit to a label it has; a missing one is logged.
-  void pose(const std::string& label);
-
-  rt::TimerId after(double ms, std::function<void()> fn);
-  rt::TweenId tween(const rt::DisplayObjectPtr& target, double seconds, rt::TweenProps ends,
-                    std::function<void()> onComplete = {}, rt::Ease ease = rt::Ease::QuadOut);
-  rt::Tweens& tweens();
+  void finish() { sende(analyticsName_); }
   // The finger in this clip's own coordinates.
   rt::Point finger() const { return mousePosition(); }
-  void log(const std::string& text) const;
   // Logs once when the start finds the clip incomplete.
   bool require(bool present, const std::string& what) const;
 
  private:
   void stageMove(rt::Event&);
   void stageUp(rt::Event&);
-  rt::Runtime& runtimeRef() const;
 
   std::string analyticsName_;
   std::weak_ptr<rt::DisplayObject> dragStage_;
-  bool ended_ = false;
 };
 
 }  // namespace game

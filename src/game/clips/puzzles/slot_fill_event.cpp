@@ -2,6 +2,7 @@
 
 #include "game/clips/puzzles/piece_voice.h"
 #include "game/clips/worlds/cue_events.h"
+#include "game/core/clip_self.h"
 #include "game/log_app.h"
 #include "runtime/core/error.h"
 #include "runtime/core/event_types.h"
@@ -118,7 +119,7 @@ void SlotFillEvent::ondown(const rt::DisplayObjectPtr& piece) {
   piece->setPosition(p.x, p.y - (piece->height() / 2 + member_.extraLift));
   st->startDrag(piece);
   dragStage_ = std::static_pointer_cast<rt::Stage>(st->weak_from_this().lock());
-  st->listen(rt::ev::kMouseUp, std::static_pointer_cast<SlotFillEvent>(shared_from_this()), &SlotFillEvent::stageUp);
+  st->listen(rt::ev::kMouseUp, selfOf(this), &SlotFillEvent::stageUp);
 }
 
 void SlotFillEvent::stopFollowing() {
@@ -183,7 +184,7 @@ void SlotFillEvent::closing() {
     anim->setVisible(true);
     anim->gotoAndPlay(1);
     if (member_.doneDelayMs == 0)
-      anim->listen(cue_event::kOver, std::static_pointer_cast<SlotFillEvent>(shared_from_this()),
+      anim->listen(cue_event::kOver, selfOf(this),
                    &SlotFillEvent::closingOver);
   } else {
     log(name() + " has no doneMov");
@@ -212,32 +213,6 @@ void SlotFillEvent::closingOver(rt::Event&) {
   if (auto anim = doneMov()) anim->unlisten(cue_event::kOver, this, &SlotFillEvent::closingOver);
   if (rabbit) rabbit->setVisible(true);
   sende();
-}
-
-void SlotFillEvent::sende() {
-  if (ended_) return;
-  ended_ = true;
-  // The world's handler of "done" may let go of the clip.
-  const auto keep = shared_from_this();
-  done();
-  LogApp::getInstance().logEvent(member_.analyticsName);
-}
-
-rt::TweenId SlotFillEvent::tween(const rt::DisplayObjectPtr& target, double seconds, rt::TweenProps ends,
-                                 std::function<void()> onComplete) {
-  return tweens().to(target, seconds, ends,
-                     rt::TweenOptions{.onComplete = std::move(onComplete), .owner = weak_from_this()});
-}
-
-rt::Tweens& SlotFillEvent::tweens() { return runtimeRef().get<rt::Tweens>(); }
-
-void SlotFillEvent::log(const std::string& text) const {
-  if (runtime()) runtime()->log(text);
-}
-
-rt::Runtime& SlotFillEvent::runtimeRef() const {
-  if (!runtime()) throw rt::Error("event clip " + name() + " is not bound to a runtime");
-  return *runtime();
 }
 
 }  // namespace game

@@ -90,12 +90,7 @@ class SlotFillEvent : public EventClip, public Initable {
   void counted();
   void closing();
   void closingOver(rt::Event&);
-  void sende();
-  void log(const std::string& text) const;
-  rt::TweenId tween(const rt::DisplayObjectPtr& target, double seconds, rt::TweenProps ends,
-                    std::function<void()> onComplete = {});
-  rt::Tweens& tweens();
-  rt::Runtime& runtimeRef() const;
+  void sende() { EventClip::sende(member_.analyticsName); }
 
   Member member_;
   int kcount_ = 0;
@@ -105,7 +100,6 @@ class SlotFillEvent : public EventClip, public Initable {
   std::weak_ptr<rt::Stage> dragStage_;
   rt::TimerId tid_ = 0;
   bool started_ = false;
-  bool ended_ = false;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "game/clips/puzzles/piece_voice.h"
 #include "game/clips/worlds/cue_events.h"
+#include "game/core/clip_self.h"
 #include "game/log_app.h"
 #include "runtime/core/error.h"
 #include "runtime/core/event_types.h"
@@ -57,7 +58,7 @@ void TrayChoiceEvent::work() {
   tray->gotoAndStop(1);
   // The first step's pieces stand at once, whatever scale they were placed at.
   takeHomes(1);
-  tray->listen(rt::ev::kMouseDown, std::static_pointer_cast<TrayChoiceEvent>(shared_from_this()),
+  tray->listen(rt::ev::kMouseDown, selfOf(this),
                &TrayChoiceEvent::ondown);
   listenedTray_ = tray;
   step_ = 1;
@@ -106,7 +107,7 @@ void TrayChoiceEvent::ondown(rt::Event& e) {
   dragging_ = true;
   follow(*piece);
   dragStage_ = st->weak_from_this();
-  const auto self = std::static_pointer_cast<TrayChoiceEvent>(shared_from_this());
+  const auto self = selfOf(this);
   st->listen(rt::ev::kMouseMove, self, &TrayChoiceEvent::stageMove);
   st->listen(rt::ev::kMouseUp, self, &TrayChoiceEvent::stageUp);
 }
@@ -191,7 +192,7 @@ void TrayChoiceEvent::flightEnded(const rt::DisplayObjectPtr& piece) {
   const auto anim = mv();
   anim->setVisible(true);
   playReward(*anim);
-  anim->listen(cue_event::kOver, std::static_pointer_cast<TrayChoiceEvent>(shared_from_this()),
+  anim->listen(cue_event::kOver, selfOf(this),
                &TrayChoiceEvent::rewardOver);
   listenedAnim_ = anim;
   ++rightDrops_;
@@ -212,52 +213,6 @@ void TrayChoiceEvent::rewardOver(rt::Event&) {
   if (auto tray = listenedTray_.lock()) tray->unlisten(rt::ev::kMouseDown, this, &TrayChoiceEvent::ondown);
   tbox()->setVisible(false);
   finish();
-}
-
-void TrayChoiceEvent::sende() {
-  if (ended_) return;
-  ended_ = true;
-  // The world's handler of "done" may let go of the clip.
-  const auto keep = shared_from_this();
-  done();
-  LogApp::getInstance().logEvent(analyticsName_);
-}
-
-void TrayChoiceEvent::pose(const std::string& label) {
-  if (!rabbit) return;
-  if (!rabbit->hasLabel(label)) {
-    log(name() + ": the rabbit has no label " + label);
-    return;
-  }
-  rabbit->gotoAndStop(label);
-}
-
-rt::TimerId TrayChoiceEvent::after(double ms, std::function<void()> fn) {
-  std::weak_ptr<rt::DisplayObject> weak = weak_from_this();
-  tid_ = runtimeRef().get<rt::Timers>().setTimeout(
-      ms,
-      [weak, fn = std::move(fn)] {
-        if (const auto keep = weak.lock()) fn();
-      },
-      weak);
-  return tid_;
-}
-
-rt::TweenId TrayChoiceEvent::tween(const rt::DisplayObjectPtr& target, double seconds, rt::TweenProps ends,
-                                   std::function<void()> onComplete) {
-  return tweens().to(target, seconds, ends,
-                     rt::TweenOptions{.onComplete = std::move(onComplete), .owner = weak_from_this()});
-}
-
-rt::Tweens& TrayChoiceEvent::tweens() { return runtimeRef().get<rt::Tweens>(); }
-
-void TrayChoiceEvent::log(const std::string& text) const {
-  if (runtime()) runtime()->log(text);
-}
-
-rt::Runtime& TrayChoiceEvent::runtimeRef() const {
-  if (!runtime()) throw rt::Error("event clip " + name() + " is not bound to a runtime");
-  return *runtime();
 }
 
 }  // namespace game

@@ -43,7 +43,6 @@ class TrayChoiceEvent : public EventClip {
   bool iswing() const { return iswing_; }
   int rightDrops() const { return rightDrops_; }
   const rt::DisplayObjectPtr& dragged() const { return dragged_; }
-  rt::TimerId tid() const { return tid_; }
   const std::string& analyticsName() const { return analyticsName_; }
 
   // The outline at the frame of the open step.
@@ -51,7 +50,7 @@ class TrayChoiceEvent : public EventClip {
   // The tray's next frame, its new pieces popping in.
   void tw();
   // "done" on the clip, then the analytics name; once.
-  void sende();
+  void sende() { EventClip::sende(analyticsName_); }
 
  protected:
   struct Member {
@@ -77,12 +76,6 @@ class TrayChoiceEvent : public EventClip {
   // After the third reward: the press listener is gone and the tray hidden.
   virtual void finish() = 0;
 
-  void pose(const std::string& label);
-  rt::TimerId after(double ms, std::function<void()> fn);
-  rt::TweenId tween(const rt::DisplayObjectPtr& target, double seconds, rt::TweenProps ends,
-                    std::function<void()> onComplete = {});
-  rt::Tweens& tweens();
-  void log(const std::string& text) const;
 
  private:
   // Home and rotation of every piece of the tray's frame, at scale `scale`.
@@ -96,7 +89,6 @@ class TrayChoiceEvent : public EventClip {
   void flyHome(const rt::DisplayObjectPtr& piece);
   void flightEnded(const rt::DisplayObjectPtr& piece);
   void rewardOver(rt::Event&);
-  rt::Runtime& runtimeRef() const;
 
   Member member_;
   std::string analyticsName_ = member_.analyticsName;
@@ -108,9 +100,7 @@ class TrayChoiceEvent : public EventClip {
   std::weak_ptr<rt::DisplayObject> dragStage_;
   std::weak_ptr<rt::MovieClip> listenedTray_;
   std::weak_ptr<rt::MovieClip> listenedAnim_;
-  rt::TimerId tid_ = 0;
   bool started_ = false;
-  bool ended_ = false;
 };
 
 }  // namespace game

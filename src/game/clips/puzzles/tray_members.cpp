@@ -1,6 +1,7 @@
 #include "game/clips/puzzles/tray_members.h"
 
 #include "game/clips/worlds/cue_events.h"
+#include "game/core/clip_self.h"
 
 namespace game {
 
@@ -39,7 +40,7 @@ void GiftEvent::rightPieceHome(rt::DisplayObject& piece) {
     // The last segment draws the rabbit itself.
     hideRabbit();
     if (auto anim = mv())
-      anim->listen(cue_event::kStart, std::static_pointer_cast<GiftEvent>(shared_from_this()),
+      anim->listen(cue_event::kStart, selfOf(this),
                    &GiftEvent::rewardStart);
   }
 }

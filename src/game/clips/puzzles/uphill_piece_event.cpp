@@ -1,6 +1,7 @@
 #include "game/clips/puzzles/uphill_piece_event.h"
 
 #include "game/clips/worlds/cue_events.h"
+#include "game/core/clip_self.h"
 #include "runtime/core/event_types.h"
 #include "runtime/core/stage.h"
 
@@ -41,7 +42,7 @@ void UphillPieceEvent::work() {
   }
   started_ = true;
   if (!require(gap() && doneMc(), "mv or doneMc")) return;
-  const auto self = std::static_pointer_cast<UphillPieceEvent>(shared_from_this());
+  const auto self = selfOf(this);
   for (const char* name : kPieces) {
     const auto piece = getChildByName(name);
     if (!require(piece != nullptr, name)) continue;
@@ -144,7 +145,7 @@ void UphillPieceEvent::flownIn() {
     finish();
     return;
   }
-  anim->listen(cue_event::kOver, std::static_pointer_cast<UphillPieceEvent>(shared_from_this()),
+  anim->listen(cue_event::kOver, selfOf(this),
                &UphillPieceEvent::animOver);
   listenedAnim_ = anim;
 }

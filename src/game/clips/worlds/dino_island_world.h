@@ -5,11 +5,9 @@
 // plays and the end picture is shown.
 #pragma once
 
-#include <set>
-#include <string>
+#include <memory>
 
 #include "game/clips/worlds/road_walk_engine.h"
-#include "runtime/core/scheduler.h"
 #include "runtime/time/delayed_calls.h"
 
 namespace game {
@@ -26,31 +24,26 @@ class DinoIslandWorld : public RoadWalkEngine {
   DinoIslandWorld();
 
   // Also calls off what the world still has pending (the arrival, the
-  // flight, a resume) and silences its looping effects.
+  // flight, the walk after the landing) and ends an adjust pan.
   void stopWork() override;
 
-  // Adds a piece at most once: a second addition would append its road
-  // points and clips again.
-  void addPieceOnce(int n);
-  [[nodiscard]] bool hasPiece(int n) const { return added_.contains(n); }
-
- protected:
-  void preAction(const std::string& eventName) override;
-  void roadPointAction(const std::string& potName) override;
-  void reaction(const std::string& eventName, EventClip& clip) override;
+  // The island's script as data; its own parts are the flight and the
+  // fountain's passing on to the next event.
+  WorldScript islandScript();
 
  private:
   void start();
   void arrive();
   void onArrivalOver(rt::Event& e);
+  // The ship carries the rabbit on while the screen is covered.
   void fly();
   void onFlightDark(rt::Event& e);
   void onLandingOver(rt::Event& e);
-  // The walk goes on after the wait, in walkStr.
-  void resumeAfter(double seconds);
+  // The event of the point the fountain put the rabbit on starts at once.
+  void nextEvent();
   void cancelPending();
+  std::shared_ptr<DinoIslandWorld> me();
 
-  std::set<int> added_;
   rt::DelayedCallId arrival_ = 0;
   rt::DelayedCallId resume_ = 0;
   std::weak_ptr<rt::MovieClip> waitedOn_;  // the rabbit's part whose "over" is awaited

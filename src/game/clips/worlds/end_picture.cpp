@@ -1,7 +1,8 @@
 #include "game/clips/worlds/end_picture.h"
 
-#include "game/clips/flow/game_root.h"
+#include "game/clips/worlds/world_host.h"
 #include "game/controller/gdt_controller.h"
+#include "game/core/clip_self.h"
 #include "game/cui/control/sound_play_control.h"
 #include "game/cui/events/dark_event.h"
 #include "game/cui/scenes/dark_scene.h"
@@ -16,14 +17,14 @@ namespace {
 constexpr double kDropHeight = 1200;
 
 // The root clip holds the world that holds the picture.
-GameRoot* rootOf(const rt::DisplayObject& picture) {
+WorldHost* rootOf(const rt::DisplayObject& picture) {
   const rt::DisplayObject* world = picture.parent();
-  return world ? dynamic_cast<GameRoot*>(world->parent()) : nullptr;
+  return world ? dynamic_cast<WorldHost*>(world->parent()) : nullptr;
 }
 
 }  // namespace
 
-std::shared_ptr<EndPicture> EndPicture::self() { return std::static_pointer_cast<EndPicture>(shared_from_this()); }
+std::shared_ptr<EndPicture> EndPicture::self() { return selfOf(this); }
 
 void EndPicture::prepare(bool stopContent) {
   setVisible(false);
@@ -57,8 +58,8 @@ void EndPicture::showPicture(ShowOptions options) {
       hooked_.push_back(btc);
     }
   }
-  if (GameRoot* root = rootOf(*this))
-    if (auto back = root->getChildByName("btback")) back->setVisible(false);
+  if (WorldHost* root = rootOf(*this))
+    if (auto back = root->worldBackButton()) back->setVisible(false);
   if (!con) return;
   for (int i = 1; i <= options_.buttons; ++i) {
     auto bt = con->getChildByName("bt" + std::to_string(i));
@@ -99,7 +100,7 @@ void EndPicture::onDarkOver(rt::Event&) {
   DarkScene::getInstanse(runtime()->stage())->unlisten(DarkEvent::DARK_OVER, self(), &EndPicture::onDarkOver);
   // Switching the root's frame removes the world, and this picture with it.
   auto keep = self();
-  if (GameRoot* root = rootOf(*this)) root->gotoAndStop("select");
+  if (WorldHost* root = rootOf(*this)) root->toWorldMenu();
   SoundPlayControl::playSoundMethod("bg", "bgm1");
 }
 

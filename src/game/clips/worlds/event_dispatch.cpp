@@ -9,7 +9,6 @@ namespace game {
 
 namespace {
 constexpr std::size_t kKeyChars = 10;
-constexpr double kLateFramingSeconds = 2;
 constexpr double kWorkDelaySeconds = 2;
 constexpr double kFramingSeconds = 2;
 constexpr double kDimmedAlpha = 0.5;
@@ -85,9 +84,10 @@ void RoadWalkEngine::findEvent(const std::string& potName) {
   state_.onEvent = true;
   clip->rabbit = layers_.rabbit;
   clip->listen(EventClip::kDone, self(), &RoadWalkEngine::onDone);
-  if (params_.lateFramingEvents.contains(key)) {
+  const EventScript* row = eventScript(key);
+  if (row && row->pre.framingDelay > 0) {
     std::weak_ptr<EventClip> weak = clip;
-    delayedCall(kLateFramingSeconds, [this, weak] {
+    delayedCall(row->pre.framingDelay, [this, weak] {
       if (auto c = weak.lock()) arrange(c);
     });
   } else {
@@ -97,13 +97,15 @@ void RoadWalkEngine::findEvent(const std::string& potName) {
 
 void RoadWalkEngine::hold(const std::string& eventName) {
   rt::MovieClip& rabbit = *layers_.rabbit;
-  if (params_.keepPhaseEvents.contains(eventName)) {
+  const EventScript* row = eventScript(eventName);
+  const Standing standing = row ? row->pre.standing : Standing::Hold;
+  if (standing == Standing::KeepPhase) {
     auto walk = rabbit.child<rt::MovieClip>("walkMc");
     const int phase = walk ? walk->currentFrame() : 1;
     showRabbit(state_.holdStr);
     if (auto held = rabbit.child<rt::MovieClip>("walkMc")) held->gotoAndPlay(phase);
   }
-  if (!params_.poseKeepingEvents.contains(eventName)) showRabbit(state_.holdStr);
+  if (standing != Standing::KeepPose) showRabbit(state_.holdStr);
 }
 
 void RoadWalkEngine::arrange(const std::shared_ptr<EventClip>& clip) {
@@ -142,7 +144,9 @@ void RoadWalkEngine::onDone(rt::Event& e) {
   clip->unlisten(EventClip::kDone, self(), &RoadWalkEngine::onDone);
   std::erase(lists_.events, std::static_pointer_cast<rt::DisplayObject>(clip));
   reaction(clip->name(), *clip);
-  if (params_.lockAfterEvent >= 0) state_.cameraLock = params_.lockAfterEvent;
+  const EventScript* row = eventScript(clip->name());
+  const Reaction& r = row ? row->reaction : script_.otherwise;
+  if (r.lock) state_.cameraLock = *r.lock;
 }
 
 void RoadWalkEngine::onPos(rt::Event& e) {

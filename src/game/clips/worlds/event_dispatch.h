@@ -14,7 +14,7 @@ inline constexpr const char kPositionEvent[] = "position";
 inline constexpr const char kManualSceneEvent[] = "manual_scene";
 inline constexpr const char kRabbitInEvent[] = "rabbit_in";
 
-// The zoom point of the following worlds.
+// The zoom point of the following worlds, which their scripts name.
 inline constexpr const char kZoomOutPoint[] = "r_qian_before";
 inline constexpr double kZoomOutScale = 0.6;
 // The closing stage event, framed on its child "dmc".

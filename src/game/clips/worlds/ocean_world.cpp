@@ -1,14 +1,10 @@
 #include "game/clips/worlds/ocean_world.h"
 
-#include <optional>
-#include <string_view>
-#include <vector>
 
 #include "game/clips/worlds/end_picture.h"
 #include "game/clips/worlds/event_dispatch.h"
 #include "game/cui/control/sound_play_control.h"
 #include "runtime/core/runtime.h"
-#include "runtime/time/timers.h"
 #include "runtime/time/tweens.h"
 
 namespace game {
@@ -17,41 +13,15 @@ namespace {
 
 constexpr const char kMusic[] = "bgm3";
 constexpr double kAfterSubmarineZoom = 0.9;
+// Every ocean reaction ends with the camera held for 20 ticks.
+constexpr int kLock = 20;
 
-// What the world does when an event of the ocean has ended, by its name.
-struct Reaction {
-  std::string_view event;
-  std::string_view walk = "walk3";
-  std::string_view hold = "hold2";
-  // The label the rabbit shows; empty keeps the pose the clip left.
-  std::string_view show{};
-  std::vector<int> pieces{};
-  // How long the rabbit stands before it walks on; 0 walks on at once.
-  int waitMs = 0;
-  // Re-aimed from where the rabbit stands.
-  bool reaim = false;
-  std::optional<double> speed{};
-  std::optional<double> zoom{};
-};
-
-const std::vector<Reaction>& reactions() {
-  static const std::vector<Reaction> table = {
-      {.event = "e_weiba", .walk = "walk2", .pieces = {4}, .speed = OceanWorld::kSlowSpeed},
-      {.event = "e_haicao", .show = "walk3"},
-      {.event = "e_beike", .show = "walk3", .reaim = true},
-      {.event = "e_haikui", .show = "hold2", .pieces = {6}, .waitMs = 1500},
-      {.event = "e_dance", .show = "hold3", .pieces = {7, 8}, .waitMs = 2500},
-      {.event = "e_ship", .show = "walk3", .reaim = true},
-      {.event = "e_wuzei", .show = "walk3", .pieces = {9}},
-      {.event = "e_qian", .show = "walk3", .zoom = kAfterSubmarineZoom},
-  };
-  return table;
-}
-
-const Reaction* reactionFor(std::string_view event) {
-  for (const Reaction& r : reactions())
-    if (r.event == event) return &r;
-  return nullptr;
+// The ocean's reactions walk in "walk3" and stand in "hold2", but for the tail's.
+Reaction walk3(Reaction r) {
+  if (!r.labels.walk) r.labels.walk = "walk3";
+  if (!r.labels.hold) r.labels.hold = "hold2";
+  r.lock = kLock;
+  return r;
 }
 
 }  // namespace
@@ -70,7 +40,44 @@ PieceTable oceanPieces() {
 }
 
 OceanWorld::OceanWorld() : RoadWalkEngine(oceanParams(), oceanPieces()) {
+  setScript(oceanScript());
   addFrameScript(1, [this] { start(); });
+}
+
+WorldScript OceanWorld::oceanScript() {
+  using W = WalkOn;
+  return {
+      .events =
+          {
+              {"e_weiba",
+               {.pre = {.pieces = {3}, .standing = Standing::KeepPhase},
+                // The rabbit keeps the pose the tail left it in.
+                .reaction = walk3({.speed = kSlowSpeed,
+                                   .labels = {.walk = "walk2"},
+                                   .pieces = {4},
+                                   .walkOn = W::atOnce()})}},
+              {"e_haicao", {.reaction = walk3({.labels = {.show = "walk3"}, .walkOn = W::atOnce()})}},
+              {"e_beike",
+               {.pre = {.pieces = {5}},
+                .reaction = walk3({.recal = true, .labels = {.show = "walk3"}, .walkOn = W::atOnce()})}},
+              {"e_haikui",
+               {.reaction = walk3({.labels = {.show = "hold2"}, .pieces = {6}, .walkOn = W::after(1500)})}},
+              {"e_dance",
+               {.reaction = walk3({.labels = {.show = "hold3"}, .pieces = {7, 8}, .walkOn = W::after(2500)})}},
+              {"e_ship", {.reaction = walk3({.recal = true, .labels = {.show = "walk3"}, .walkOn = W::atOnce()})}},
+              {"e_wuzei", {.reaction = walk3({.labels = {.show = "walk3"}, .pieces = {9}, .walkOn = W::atOnce()})}},
+              {"e_qian",
+               {.reaction = walk3(
+                    {.labels = {.show = "walk3"}, .zoom = kAfterSubmarineZoom, .walkOn = W::atOnce()})}},
+              {kStageEvent, {.reaction = {.closing = Closing::endPicture(kEndButtons), .lock = kLock}}},
+          },
+      .otherwise = {.lock = kLock},
+      .points =
+          {
+              {kZoomOutPoint, {.when = PointAction::When::BeforeEvent, .zoom = kZoomOutScale}},
+              {"r_eye", {.own = [this] { stopEye(); }}},
+          },
+  };
 }
 
 void OceanWorld::start() {
@@ -98,62 +105,14 @@ void OceanWorld::start() {
 void OceanWorld::stopWork() {
   if (walkStart_ != 0) runtime()->get<rt::Tweens>().killDelayedCall(walkStart_);
   walkStart_ = 0;
-  if (resume_ != 0) runtime()->get<rt::Timers>().clear(resume_);
-  resume_ = 0;
   RoadWalkEngine::stopWork();
 }
 
-void OceanWorld::preAction(const std::string& eventName) {
-  if (eventName == "e_weiba")
-    addScene(3);
-  else if (eventName == "e_beike")
-    addScene(5);
-}
-
-void OceanWorld::roadPointAction(const std::string& potName) {
-  if (potName != "r_eye") return;
+void OceanWorld::stopEye() {
   if (auto eye = layers().frontLayer->child<rt::MovieClip>("eyeMc"))
     eye->gotoAndStop(1);
   else
     runtime()->log("OceanWorld has no eyeMc in its front layer at r_eye");
-}
-
-void OceanWorld::reaction(const std::string& eventName, EventClip&) {
-  if (eventName == kStageEvent) {
-    showEndPicture();
-    return;
-  }
-  const Reaction* r = reactionFor(eventName);
-  if (!r) return;
-  RoadWalkState& s = walkState();
-  // Takes effect at the next aiming: the leg walked now keeps its speed.
-  if (r->speed) s.v = *r->speed;
-  if (r->reaim) recal();
-  s.walkStr = r->walk;
-  s.holdStr = r->hold;
-  if (r->zoom) setCamera(*r->zoom);
-  if (!r->show.empty()) showRabbit(std::string(r->show));
-  for (int n : r->pieces) addScene(n);
-  if (r->waitMs > 0)
-    resumeAfter(r->waitMs);
-  else
-    s.onEvent = false;
-}
-
-void OceanWorld::resumeAfter(int ms) {
-  resume_ = timeout(ms, [this] {
-    resume_ = 0;
-    resetS();
-  });
-}
-
-void OceanWorld::showEndPicture() {
-  auto picture = child<EndPicture>("picMc");
-  if (!picture) return;
-  std::weak_ptr<rt::DisplayObject> weak = weak_from_this();
-  picture->showPicture({.buttons = kEndButtons, .onExit = [this, weak] {
-                          if (weak.lock()) stopWalkTimer();
-                        }});
 }
 
 }  // namespace game

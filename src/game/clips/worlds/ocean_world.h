@@ -26,19 +26,14 @@ class OceanWorld : public RoadWalkEngine {
   // started yet and a pending resume are called off too.
   void stopWork() override;
 
- protected:
-  void preAction(const std::string& eventName) override;
-  void roadPointAction(const std::string& potName) override;
-  void reaction(const std::string& eventName, EventClip& clip) override;
-
  private:
+  // The table of the ocean's events and road points.
+  WorldScript oceanScript();
   void start();
-  // The walk goes on after the wait, in walkStr.
-  void resumeAfter(int ms);
-  void showEndPicture();
+  // "r_eye": the front layer's eye stops on its first frame.
+  void stopEye();
 
   rt::DelayedCallId walkStart_ = 0;
-  rt::TimerId resume_ = 0;
 };
 
 }  // namespace game

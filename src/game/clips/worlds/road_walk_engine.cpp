@@ -4,9 +4,9 @@
 #include <cmath>
 #include <iterator>
 
-#include "game/clips/flow/game_root.h"
 #include "game/clips/worlds/event_dispatch.h"
 #include "game/clips/worlds/follow_camera.h"
+#include "game/core/clip_self.h"
 #include "game/cui/control/sound_play_control.h"
 #include "runtime/core/error.h"
 #include "runtime/core/runtime.h"
@@ -26,7 +26,7 @@ void RoadWalkEngine::constructed() {
 }
 
 std::shared_ptr<RoadWalkEngine> RoadWalkEngine::self() {
-  return std::static_pointer_cast<RoadWalkEngine>(shared_from_this());
+  return selfOf(this);
 }
 
 rt::Tweens& RoadWalkEngine::tweens() const { return runtime()->get<rt::Tweens>(); }
@@ -43,6 +43,7 @@ rt::DelayedCallId RoadWalkEngine::delayedCall(double seconds, std::function<void
 
 void RoadWalkEngine::initWorld() {
   lists_.clear();
+  addedPieces_.clear();
   const rt::Stage* stage = this->stage();
   if (!stage) throw rt::Error(className() + " must be on the stage when its world starts");
   state_.stageWidth = stage->stageWidth();
@@ -57,20 +58,14 @@ void RoadWalkEngine::putRabbitOnFirstPot() {
   layers_.rabbit->setPosition(p.x, p.y);
 }
 
-std::shared_ptr<GameRoot> RoadWalkEngine::gameMc() const {
-  for (rt::DisplayObjectContainer* p = parent(); p; p = p->parent())
-    if (dynamic_cast<GameRoot*>(p)) return std::static_pointer_cast<GameRoot>(p->shared_from_this());
-  return nullptr;
-}
-
 rt::DisplayObjectPtr RoadWalkEngine::backButton() const {
-  auto root = gameMc();
-  return root ? root->getChildByName("btback") : nullptr;
+  WorldHost* root = gameMc();
+  return root ? root->worldBackButton() : nullptr;
 }
 
 double RoadWalkEngine::rootScale() const {
-  auto root = gameMc();
-  const double s = root ? root->scaleX() : 1;
+  const WorldHost* root = gameMc();
+  const double s = root ? root->worldScale() : 1;
   // A degenerate scale would turn every conversion into infinities.
   return std::isfinite(s) && s > 0 ? s : 1;
 }
@@ -91,6 +86,10 @@ void RoadWalkEngine::showRabbit(const std::string& label) {
 void RoadWalkEngine::addScene(int n) {
   if (n < 1 || n > static_cast<int>(pieces_.positions.size())) {
     runtime()->log(className() + " has no scene piece " + std::to_string(n));
+    return;
+  }
+  if (params_.addsPiecesOnce && !addedPieces_.insert(n).second) {
+    runtime()->log(className() + " adds piece " + std::to_string(n) + " only once");
     return;
   }
   auto piece = runtime()->library().create(pieces_.prefix + std::to_string(n));
@@ -150,6 +149,7 @@ void RoadWalkEngine::continueGame() {
 }
 
 void RoadWalkEngine::stopWork() {
+  cancelWalkOn();
   if (params_.stopWorkStopsClips) stopAll();
   if (params_.leaveStopsEffects) SoundPlayControl::stopSoundMethod("warn");
   unlistenScene();
@@ -235,7 +235,7 @@ void RoadWalkEngine::arrive() {
   const rt::DisplayObjectPtr reached = state_.nextPot;
   state_.nowPot = reached;
   const std::string name = reached->name();
-  if (name == kZoomOutPoint) setCamera(kZoomOutScale);
+  runPointAction(name, PointAction::When::BeforeEvent);
   rt::MovieClip& rabbit = *layers_.rabbit;
   rabbit.setRotation(reached->rotation());
   const rt::Point at = potPosition(*reached);

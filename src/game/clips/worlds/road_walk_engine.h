@@ -3,10 +3,10 @@
 // zooms and pans; at road points with an event clip the walk stops and the
 // clip runs until its "done".
 //
-// A world derives from it and supplies its parameters and piece table, then
-// runs its own start on its first frame (initWorld, addScene, ..., startWalk)
-// and fills the hooks: pre-actions and reactions by event name, road-point
-// actions by road point name.
+// A world derives from it and supplies its parameters, its piece table and
+// its script (world_script.h: pre-actions and reactions by event name,
+// road-point actions by point name), then runs its own start on its first
+// frame (initWorld, addScene, ..., startWalk).
 //
 // Everything the engine schedules (the walk tick, the adjust pan, delayed
 // framing and work(), camera tweens) is tied to the world clip, so nothing
@@ -15,19 +15,20 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "game/clips/worlds/event_clip.h"
 #include "game/clips/worlds/road_world.h"
 #include "game/clips/worlds/scene_piece.h"
 #include "game/clips/worlds/walk_state.h"
+#include "game/clips/worlds/world_host.h"
 #include "game/clips/worlds/world_params.h"
+#include "game/clips/worlds/world_script.h"
 #include "runtime/core/scheduler.h"
 #include "runtime/time/tweens.h"
 
 namespace game {
-
-class GameRoot;
 
 class RoadWalkEngine : public RoadWorld {
  public:
@@ -78,11 +79,12 @@ class RoadWalkEngine : public RoadWorld {
   [[nodiscard]] const SceneLists& lists() const { return lists_; }
   [[nodiscard]] const SceneLayers& layers() const { return layers_; }
   [[nodiscard]] const WorldParams& params() const { return params_; }
+  [[nodiscard]] const WorldScript& script() const { return script_; }
   [[nodiscard]] bool walking() const { return walkTimer_ != 0; }
   [[nodiscard]] bool adjusting() const { return adjustTimer_ != 0; }
 
   // The root clip above the world and its back button; null where absent.
-  [[nodiscard]] std::shared_ptr<GameRoot> gameMc() const;
+  [[nodiscard]] WorldHost* gameMc() const { return WorldHost::above(*this); }
   [[nodiscard]] rt::DisplayObjectPtr backButton() const;
   // The root clip's horizontal scale now (stage pixels per world-clip unit).
   [[nodiscard]] double rootScale() const;
@@ -105,10 +107,14 @@ class RoadWalkEngine : public RoadWorld {
   // (amusement park, dinosaur island).
   void playFinale(int buttons);
 
-  // The world's own parts, by name.
-  virtual void preAction(const std::string& eventName) {}
-  virtual void roadPointAction(const std::string& potName) {}
-  virtual void reaction(const std::string& eventName, EventClip& clip) {}
+  // The world's script; set once, in the world's constructor.
+  void setScript(WorldScript script) { script_ = std::move(script); }
+
+  // The script's steps, by name; the defaults run the script's rows.
+  virtual void preAction(const std::string& eventName);
+  // After the rabbit has been aimed (the points' AfterAim actions).
+  virtual void roadPointAction(const std::string& potName);
+  virtual void reaction(const std::string& eventName, EventClip& clip);
   // After the opening ride's "rabbit_in" has started the walk.
   virtual void onRabbitIn() {}
 
@@ -141,6 +147,13 @@ class RoadWalkEngine : public RoadWorld {
   void disableBackButton();
   void enableBackButton();
   void hold(const std::string& eventName);
+  // The script's row of an event; null for a name without one.
+  [[nodiscard]] const EventScript* eventScript(const std::string& eventName) const;
+  void runPointAction(const std::string& potName, PointAction::When when);
+  void applyLabels(const RabbitLabels& labels);
+  void runReaction(const Reaction& r, EventClip& clip);
+  void walkOn(const WalkOn& w);
+  void cancelWalkOn();
   void onDone(rt::Event& e);
   void onPos(rt::Event& e);
   void onManual(rt::Event& e);
@@ -148,14 +161,19 @@ class RoadWalkEngine : public RoadWorld {
 
   WorldParams params_;
   PieceTable pieces_;
+  WorldScript script_;
   RoadWalkState state_;
   SceneLists lists_;
   SceneLayers layers_;
+  std::set<int> addedPieces_;  // where the world adds each piece once
   rt::TimerId walkTimer_ = 0;
   rt::TimerId adjustTimer_ = 0;  // ttid
   std::weak_ptr<rt::DisplayObject> nowAdjustAim_;
   rt::TweenId zoomHoldTween_ = 0;
   rt::TweenId manualTween_ = 0;
+  // A pending walk-on of a reaction.
+  rt::TimerId walkOnTimer_ = 0;
+  rt::DelayedCallId walkOnCall_ = 0;
 };
 
 }  // namespace game

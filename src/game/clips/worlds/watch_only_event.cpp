@@ -1,6 +1,6 @@
 #include "game/clips/worlds/watch_only_event.h"
 
-#include "game/clips/puzzles/ocean_cue_wait.h"
+#include "game/core/one_shot_wait.h"
 #include "runtime/core/runtime.h"
 #include "runtime/time/timers.h"
 #include "runtime/time/tweens.h"

@@ -8,7 +8,6 @@ WorldParams oceanParams() {
   p.zoomSteps = 60;
   p.verticalCenter = 3.5;
   p.sceneBottom = SceneBottom::RabbitAboveBottom;
-  p.lockAfterEvent = 20;
   return p;
 }
 
@@ -25,8 +24,6 @@ WorldParams parkParams() {
   p.framesEventRect = true;
   p.framesRabbitRectMc = true;
   p.listensRabbitIn = true;
-  p.poseKeepingEvents = {"e_qiqiu"};
-  p.lateFramingEvents = {"e_qiqiu"};
   return p;
 }
 
@@ -45,7 +42,7 @@ WorldParams islandParams() {
   p.framesEventRect = true;
   p.initsBackLayer = true;
   p.sceneBottom = SceneBottom::BackgroundAtBottom;
-  p.lateFramingEvents = {"e_huoshan"};
+  p.addsPiecesOnce = true;
   return p;
 }
 

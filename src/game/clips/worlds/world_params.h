@@ -2,7 +2,6 @@
 // the amusement park and the dinosaur island with these values.
 #pragma once
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -55,14 +54,9 @@ struct WorldParams {
   bool initsBackLayer = false;
   bool listensRabbitIn = false;
   SceneBottom sceneBottom = SceneBottom::None;
-  // The camera lock that every reaction ends with; negative for none.
-  int lockAfterEvent = -1;
-  // Events at whose start the rabbit's walk cycle keeps its phase in the hold.
-  std::set<std::string> keepPhaseEvents{"e_weiba"};
-  // Events whose pre-action chose the pose, so the hold is skipped.
-  std::set<std::string> poseKeepingEvents;
-  // Events framed 2 s after the arrival instead of at once.
-  std::set<std::string> lateFramingEvents;
+  // A piece asked for a second time is not added again (its road points and
+  // clips would be appended once more); the repeat is logged.
+  bool addsPiecesOnce = false;
 };
 
 WorldParams oceanParams();

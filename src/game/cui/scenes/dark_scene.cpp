@@ -1,5 +1,6 @@
 #include "game/cui/scenes/dark_scene.h"
 
+#include "game/core/clip_self.h"
 #include "game/cui/events/dark_event.h"
 #include "game/vo/game_data.h"
 #include "runtime/core/event_types.h"
@@ -38,7 +39,7 @@ void DarkScene::dark(double step) {
   setAlpha(step);
   // A call during the fall must be answered too.
   alreadyDisPathed_ = false;
-  listen(rt::ev::kEnterFrame, std::static_pointer_cast<DarkScene>(shared_from_this()), &DarkScene::onFrame);
+  listen(rt::ev::kEnterFrame, selfOf(this), &DarkScene::onFrame);
 }
 
 void DarkScene::onFrame(rt::Event&) {
@@ -54,7 +55,7 @@ void DarkScene::onFrame(rt::Event&) {
     return;
   }
   if (alpha() <= 0) {
-    unlisten(rt::ev::kEnterFrame, std::static_pointer_cast<DarkScene>(shared_from_this()), &DarkScene::onFrame);
+    unlisten(rt::ev::kEnterFrame, selfOf(this), &DarkScene::onFrame);
     dispatchEvent(DarkEvent::LIGHT_OVER);
     if (auto* p = parent()) p->removeChild(this);
     alreadyDisPathed_ = false;

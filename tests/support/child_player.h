@@ -2,7 +2,8 @@
 // drags it over several frames onto the place it belongs and lets go. It
 // knows the boards' naming, not the puzzles' state: a piece is there to take
 // when it is shown and a press on it is heard, a place is free while it shows
-// empty.
+// empty. The naming rules are those of the shared puzzle and event clips
+// (paired, by-kind, tray choice, slot fill), the same in every world.
 #pragma once
 
 #include <cmath>
@@ -19,7 +20,7 @@
 #include "runtime/core/event_types.h"
 #include "runtime/core/runtime.h"
 
-namespace oceantest {
+namespace testsupport {
 
 struct Drag {
   rt::DisplayObjectPtr piece;
@@ -200,4 +201,4 @@ class ChildPlayer {
   std::vector<std::string> outOfView_;
 };
 
-}  // namespace oceantest
+}  // namespace testsupport

@@ -1,4 +1,4 @@
-#include "game/clips/puzzles/ocean_cue_wait.h"
+#include "game/core/one_shot_wait.h"
 
 namespace game {
 

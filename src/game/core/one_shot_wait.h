@@ -1,4 +1,5 @@
-// One-shot waits on the reports of the animations an ocean puzzle plays.
+// One-shot waits on an event: what clips use to wait on the reports of the
+// animations they play.
 #pragma once
 
 #include <functional>
