@@ -15,11 +15,10 @@ Run from anywhere: python3 assets/tools/make_cue_anims.py
 """
 
 import math
-import os
 
-from library_json import write_symbols
+from drawing import arc, circle, drawn, ellipse, line, place, polygon, rect, star, stroke
+from library_json import library_path, write_symbols
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "library")
 
 INK = "#5a4a42"
 EYE = "#2d2323"
@@ -27,71 +26,7 @@ FUR = "#ffffff"
 PINK = "#f7b6c2"
 
 
-# ---------------------------------------------------------------- primitives
-
-def stroke(color=INK, width=4):
-    return {"color": color, "width": width}
-
-
-def rect(x, y, w, h, fill=None, line=None, radius=None):
-    p = {"rect": [x, y, w, h]}
-    if radius:
-        p["radius"] = radius
-    return paint(p, fill, line)
-
-
-def ellipse(x, y, w, h, fill=None, line=None):
-    return paint({"ellipse": [x, y, w, h]}, fill, line)
-
-
-def circle(cx, cy, r, fill=None, line=None):
-    return paint({"circle": [cx, cy, r]}, fill, line)
-
-
-def polygon(points, fill=None, line=None):
-    return paint({"polygon": [list(p) for p in points]}, fill, line)
-
-
-def line(points, color=INK, width=4):
-    return {"line": [list(p) for p in points], "stroke": stroke(color, width)}
-
-
-def star(cx, cy, outer, inner, points=5, fill="#ffd23f", line=None):
-    return paint({"star": [cx, cy, outer, inner, points]}, fill, line)
-
-
-def paint(p, fill, line_):
-    if fill is not None:
-        p["fill"] = fill
-    if line_ is not None:
-        p["stroke"] = line_
-    return p
-
-
-def arc(cx, cy, r, start_deg, end_deg, color=INK, width=4, steps=8):
-    pts = []
-    for i in range(steps + 1):
-        a = math.radians(start_deg + (end_deg - start_deg) * i / steps)
-        pts.append((round(cx + r * math.cos(a), 1), round(cy + r * math.sin(a), 1)))
-    return line(pts, color, width)
-
-
 # ---------------------------------------------------------------- children
-
-def drawing(prims, **kw):
-    c = {"draw": prims}
-    c.update(kw)
-    return c
-
-
-def place(symbol, name=None, **kw):
-    c = {}
-    if name:
-        c["name"] = name
-    c["symbol"] = symbol
-    c.update(kw)
-    return c
-
 
 def moving(symbol, path, name=None, span=None, **kw):
     """A child that tweens through path, a list of (frame, {transform})."""
@@ -169,11 +104,11 @@ def torso(face="calm", arm="down"):
         circle(-52, -62, 17, FUR, stroke(INK, 3)),
         ellipse(-40, -318, 30, 118, "#f2ecea", stroke(INK, 3)),
         ellipse(-32, -300, 14, 84, PINK),
-        ellipse(-48, -128, 96, 118, FUR, stroke()),
+        ellipse(-48, -128, 96, 118, FUR, stroke(INK)),
         ellipse(-22, -108, 52, 80, "#fde4ea"),
         ellipse(-6, -330, 32, 124, FUR, stroke(INK, 3)),
         ellipse(2, -312, 16, 90, PINK),
-        circle(12, -168, 60, FUR, stroke()),
+        circle(12, -168, 60, FUR, stroke(INK)),
         circle(50, -146, 11, {"color": "#ff9fb2", "alpha": 0.6}),
         ellipse(64, -171, 12, 9, "#ff7f96"),
     ]
@@ -223,14 +158,14 @@ SPARKLE = [star(0, 0, 22, 8, 4, "#ffe066")]
 
 def rabbit_art():
     s = {}
-    s["RabbitTorso"] = clip(1, [drawing(torso())])
-    s["RabbitHappyTorso"] = clip(1, [drawing(torso("happy", "up"))])
-    s["RabbitAfraidTorso"] = clip(1, [drawing(torso("afraid"))])
-    s["RabbitFoot"] = clip(1, [drawing(FOOT)])
+    s["RabbitTorso"] = clip(1, [drawn(torso())])
+    s["RabbitHappyTorso"] = clip(1, [drawn(torso("happy", "up"))])
+    s["RabbitAfraidTorso"] = clip(1, [drawn(torso("afraid"))])
+    s["RabbitFoot"] = clip(1, [drawn(FOOT)])
     s["RabbitFigure"] = figure("RabbitTorso")
     s["RabbitHappyFigure"] = figure("RabbitHappyTorso")
     s["RabbitAfraidFigure"] = figure("RabbitAfraidTorso")
-    s["RabbitSparkle"] = clip(1, [drawing(SPARKLE)])
+    s["RabbitSparkle"] = clip(1, [drawn(SPARKLE)])
     s["RabbitWalkCycle"] = walk_cycle(12)
     s["RabbitSlowWalkCycle"] = walk_cycle(24)
     s["RabbitStandCycle"] = stand_cycle(12)
@@ -246,7 +181,7 @@ def rabbit_art():
                                                     dict(scaleX=1, y=0)])),
         moving("RabbitSparkle", pulse(20, 0.4, 1.2, x=0, y=-360)),
     ])
-    s["RabbitHeart"] = clip(1, [drawing([circle(-10, 0, 12, "#ff5c8a"), circle(10, 0, 12, "#ff5c8a"),
+    s["RabbitHeart"] = clip(1, [drawn([circle(-10, 0, 12, "#ff5c8a"), circle(10, 0, 12, "#ff5c8a"),
                                          polygon([(-21, 4), (21, 4), (0, 28)], "#ff5c8a")])])
     s["RabbitHappyHearts"] = clip(24, [
         moving("RabbitHappyFigure", bob(24, 50)),
@@ -257,18 +192,18 @@ def rabbit_art():
         dict(rotation=-12, y=0), dict(rotation=0, y=-40), dict(rotation=12, y=0), dict(rotation=0, y=-40),
         dict(rotation=-12, y=0)]))])
     s["RabbitAfraidShake"] = clip(8, [moving("RabbitAfraidFigure", spread(8, 1, [
-        dict(x=-5), dict(x=5), dict(x=-5)])), drawing([ellipse(-60, -250, 12, 20, "#7fc8f8")])])
+        dict(x=-5), dict(x=5), dict(x=-5)])), drawn([ellipse(-60, -250, 12, 20, "#7fc8f8")])])
     s["RabbitNod"] = clip(16, [moving("RabbitHappyFigure", sway(16, 5))])
-    s["RabbitBalloon"] = clip(1, [drawing([line([(30, -120), (60, -330)], INK, 2),
+    s["RabbitBalloon"] = clip(1, [drawn([line([(30, -120), (60, -330)], INK, 2),
                                            ellipse(20, -450, 84, 110, "#e84855", stroke("#b8323f", 3)),
                                            ellipse(38, -430, 16, 26, {"color": "#ffffff", "alpha": 0.5})])])
     s["RabbitBalloonBob"] = clip(24, [moving("RabbitBalloon", spread(24, 1, [
         dict(y=0, rotation=-4), dict(y=-14, rotation=4), dict(y=0, rotation=-4)]))])
-    s["RabbitCar"] = clip(1, [drawing([
-        rect(-150, -110, 300, 80, "#ff8c42", stroke(), 30), rect(-60, -160, 130, 60, "#ffd6a5", stroke(), 16),
+    s["RabbitCar"] = clip(1, [drawn([
+        rect(-150, -110, 300, 80, "#ff8c42", stroke(INK), 30), rect(-60, -160, 130, 60, "#ffd6a5", stroke(INK), 16),
         circle(-90, -28, 30, "#444444", stroke("#222222", 4)), circle(90, -28, 30, "#444444", stroke("#222222", 4)),
         circle(-90, -28, 10, "#bbbbbb"), circle(90, -28, 10, "#bbbbbb")])])
-    s["RabbitPuff"] = clip(1, [drawing([circle(0, 0, 22, {"color": "#dddddd", "alpha": 0.8}),
+    s["RabbitPuff"] = clip(1, [drawn([circle(0, 0, 22, {"color": "#dddddd", "alpha": 0.8}),
                                         circle(20, -8, 16, {"color": "#dddddd", "alpha": 0.8})])])
     # The rabbit's happy turn that settles into the standing pose.
     s["RabbitSwitchAnim"] = clip(90, [
@@ -345,10 +280,10 @@ def art():
                      ellipse(40, -40, 100, 64, "#ffffff")]
     a["ArtLaughFace"] = [circle(0, 0, 50, "#ffe066", stroke("#e0a800", 4)), arc(-18, -10, 9, 200, 340, EYE),
                          arc(18, -10, 9, 200, 340, EYE), ellipse(-20, 6, 40, 28, "#d9485f")]
-    a["ArtShip"] = [polygon([(-160, 0), (160, 0), (120, 60), (-120, 60)], "#a0522d", stroke()),
-                    rect(-6, -200, 12, 200, "#6b3e1f"), polygon([(6, -190), (120, -40), (6, -40)], "#f1faee", stroke())]
+    a["ArtShip"] = [polygon([(-160, 0), (160, 0), (120, 60), (-120, 60)], "#a0522d", stroke(INK)),
+                    rect(-6, -200, 12, 200, "#6b3e1f"), polygon([(6, -190), (120, -40), (6, -40)], "#f1faee", stroke(INK))]
     a["ArtBear"] = [circle(-60, -150, 30, "#a66a3f"), circle(60, -150, 30, "#a66a3f"),
-                    ellipse(-110, -140, 220, 200, "#b5793f", stroke()), ellipse(-100, 40, 200, 160, "#b5793f", stroke())]
+                    ellipse(-110, -140, 220, 200, "#b5793f", stroke(INK)), ellipse(-100, 40, 200, 160, "#b5793f", stroke(INK))]
     a["ArtBearEye"] = [ellipse(-8, -12, 16, 24, EYE), circle(-2, -6, 3, "#ffffff")]
     a["ArtBearMouth"] = [ellipse(-30, -20, 60, 44, "#f3d2b3"), ellipse(-10, -18, 20, 14, EYE),
                          arc(0, 2, 14, 20, 160, INK)]
@@ -357,106 +292,106 @@ def art():
     a["ArtDoorLeaf"] = [rect(0, -300, 160, 300, "#8d99ae", stroke("#2b2d42", 6)), circle(130, -150, 10, "#edf2f4")]
     a["ArtCurtain"] = [rect(-400, -420, 800, 40, "#9d0208"), rect(-400, -380, 120, 380, "#d00000"),
                        rect(280, -380, 120, 380, "#d00000")]
-    a["ArtParachute"] = [polygon([(-130, -380), (0, -470), (130, -380)], "#ff9f1c", stroke()),
+    a["ArtParachute"] = [polygon([(-130, -380), (0, -470), (130, -380)], "#ff9f1c", stroke(INK)),
                          line([(-130, -380), (-20, -230)], INK, 2), line([(130, -380), (20, -230)], INK, 2)]
     a["ArtMarker"] = [circle(0, 0, 14, {"color": "#ffffff", "alpha": 0.3})]
-    a["ArtSubmarine"] = [ellipse(-170, -70, 340, 140, "#ffd60a", stroke()), rect(-40, -120, 80, 60, "#ffc300", stroke()),
-                         circle(-70, 0, 22, "#90e0ef", stroke()), circle(0, 0, 22, "#90e0ef", stroke()),
-                         circle(70, 0, 22, "#90e0ef", stroke())]
+    a["ArtSubmarine"] = [ellipse(-170, -70, 340, 140, "#ffd60a", stroke(INK)), rect(-40, -120, 80, 60, "#ffc300", stroke(INK)),
+                         circle(-70, 0, 22, "#90e0ef", stroke(INK)), circle(0, 0, 22, "#90e0ef", stroke(INK)),
+                         circle(70, 0, 22, "#90e0ef", stroke(INK))]
     a["ArtSmoke"] = [circle(0, 0, 24, {"color": "#cccccc", "alpha": 0.8}), circle(24, -12, 18, {"color": "#cccccc", "alpha": 0.8})]
-    a["ArtOctopus"] = [ellipse(-90, -180, 180, 160, "#9b5de5", stroke())] + \
+    a["ArtOctopus"] = [ellipse(-90, -180, 180, 160, "#9b5de5", stroke(INK))] + \
         [ellipse(-95 + 38 * i, -40, 30, 110, "#9b5de5", stroke(INK, 3)) for i in range(5)] + \
         [circle(-30, -110, 14, "#ffffff"), circle(30, -110, 14, "#ffffff"), circle(-28, -108, 6, EYE),
          circle(32, -108, 6, EYE)]
-    a["ArtCarouselTop"] = [polygon([(-420, -520), (0, -700), (420, -520)], "#f15bb5", stroke()),
-                           rect(-420, -520, 840, 40, "#fee440", stroke()), rect(-14, -480, 28, 480, "#c77dff"),
-                           ellipse(-440, -20, 880, 60, "#00bbf9", stroke())]
-    a["ArtHorse"] = [rect(-4, -300, 8, 300, "#ffd166"), ellipse(-80, -160, 160, 80, "#ffffff", stroke()),
-                     polygon([(50, -150), (110, -230), (130, -200), (80, -130)], "#ffffff", stroke()),
+    a["ArtCarouselTop"] = [polygon([(-420, -520), (0, -700), (420, -520)], "#f15bb5", stroke(INK)),
+                           rect(-420, -520, 840, 40, "#fee440", stroke(INK)), rect(-14, -480, 28, 480, "#c77dff"),
+                           ellipse(-440, -20, 880, 60, "#00bbf9", stroke(INK))]
+    a["ArtHorse"] = [rect(-4, -300, 8, 300, "#ffd166"), ellipse(-80, -160, 160, 80, "#ffffff", stroke(INK)),
+                     polygon([(50, -150), (110, -230), (130, -200), (80, -130)], "#ffffff", stroke(INK)),
                      rect(-70, -90, 14, 60, "#ffffff", stroke(INK, 3)), rect(50, -90, 14, 60, "#ffffff", stroke(INK, 3)),
                      polygon([(-80, -150), (-130, -110), (-78, -120)], "#f15bb5")]
     a["ArtTargetEmpty"] = [rect(-40, -40, 80, 80, None, stroke("#888888", 4))]
     a["ArtTargetFilled"] = [rect(-40, -40, 80, 80, "#06d6a0", stroke("#118ab2", 4))]
-    a["ArtDino"] = [ellipse(-150, -200, 260, 170, "#70c05a", stroke()),
-                    polygon([(-140, -120), (-300, -60), (-130, -80)], "#70c05a", stroke()),
-                    ellipse(60, -330, 130, 100, "#70c05a", stroke()), rect(60, -250, 60, 90, "#70c05a"),
+    a["ArtDino"] = [ellipse(-150, -200, 260, 170, "#70c05a", stroke(INK)),
+                    polygon([(-140, -120), (-300, -60), (-130, -80)], "#70c05a", stroke(INK)),
+                    ellipse(60, -330, 130, 100, "#70c05a", stroke(INK)), rect(60, -250, 60, 90, "#70c05a"),
                     circle(150, -300, 10, EYE), rect(-100, -50, 40, 50, "#5aa348"), rect(30, -50, 40, 50, "#5aa348")] + \
         [polygon([(-100 + 50 * i, -195), (-80 + 50 * i, -235), (-60 + 50 * i, -195)], "#f4a261") for i in range(4)]
     a["ArtDinoBaby"] = [ellipse(-40, -70, 80, 60, "#8ed081", stroke(INK, 3)), circle(30, -80, 24, "#8ed081", stroke(INK, 3)),
                         circle(38, -84, 5, EYE)]
-    a["ArtStatue"] = [rect(-90, -60, 180, 60, "#9e9e9e", stroke()), rect(-60, -330, 120, 270, "#bdbdbd", stroke()),
+    a["ArtStatue"] = [rect(-90, -60, 180, 60, "#9e9e9e", stroke(INK)), rect(-60, -330, 120, 270, "#bdbdbd", stroke(INK)),
                       rect(-40, -300, 24, 30, "#757575"), rect(16, -300, 24, 30, "#757575"),
                       rect(-30, -220, 60, 14, "#757575")]
-    a["ArtEgg"] = [ellipse(-80, -220, 160, 220, "#fff3c4", stroke()), circle(-30, -140, 14, "#9bd17d"),
+    a["ArtEgg"] = [ellipse(-80, -220, 160, 220, "#fff3c4", stroke(INK)), circle(-30, -140, 14, "#9bd17d"),
                    circle(30, -80, 18, "#9bd17d"), circle(20, -180, 10, "#9bd17d")]
     a["ArtFlame"] = [polygon([(0, -120), (40, -20), (0, 0), (-40, -20)], "#ff7b00"),
                      polygon([(0, -70), (18, -14), (0, 0), (-18, -14)], "#ffd000")]
-    a["ArtTent"] = [polygon([(-260, 0), (0, -320), (260, 0)], "#ef476f", stroke()),
+    a["ArtTent"] = [polygon([(-260, 0), (0, -320), (260, 0)], "#ef476f", stroke(INK)),
                     polygon([(-80, 0), (0, -320), (80, 0)], "#ffffff"), rect(-3, -380, 6, 70, INK),
                     polygon([(3, -380), (60, -360), (3, -340)], "#ffd166")]
     a["ArtShell"] = [polygon([(0, 0), (-120, -80), (-90, -150), (-40, -180), (0, -190), (40, -180), (90, -150),
-                              (120, -80)], "#ffafcc", stroke())] + \
+                              (120, -80)], "#ffafcc", stroke(INK))] + \
         [line([(0, 0), (x, -170 + abs(x) // 2)], "#cd8fa7", 3) for x in (-90, -45, 0, 45, 90)]
     a["ArtPearl"] = [circle(0, 0, 22, "#fdfcdc", stroke("#c9c7a6", 3)), circle(-6, -6, 6, "#ffffff")]
-    a["ArtPlank"] = [rect(0, -18, 260, 36, "#bc6c25", stroke()), line([(40, -18), (40, 18)], INK, 3),
+    a["ArtPlank"] = [rect(0, -18, 260, 36, "#bc6c25", stroke(INK)), line([(40, -18), (40, 18)], INK, 3),
                      line([(130, -18), (130, 18)], INK, 3), line([(220, -18), (220, 18)], INK, 3)]
-    a["ArtAnemone"] = [ellipse(-70, -40, 140, 50, "#ff6f91", stroke())] + \
+    a["ArtAnemone"] = [ellipse(-70, -40, 140, 50, "#ff6f91", stroke(INK))] + \
         [ellipse(-70 + 28 * i, -150, 20, 120, "#ff9671", stroke(INK, 2)) for i in range(6)]
-    a["ArtFish"] = [ellipse(-70, -40, 130, 80, "#ff9f1c", stroke()), polygon([(-60, 0), (-120, -40), (-120, 40)],
-                                                                            "#ff9f1c", stroke()),
+    a["ArtFish"] = [ellipse(-70, -40, 130, 80, "#ff9f1c", stroke(INK)), polygon([(-60, 0), (-120, -40), (-120, 40)],
+                                                                            "#ff9f1c", stroke(INK)),
                     circle(30, -10, 8, EYE)]
-    a["ArtRock"] = [polygon([(-90, 0), (-70, -90), (10, -130), (90, -70), (80, 0)], "#8d6e63", stroke()),
+    a["ArtRock"] = [polygon([(-90, 0), (-70, -90), (10, -130), (90, -70), (80, 0)], "#8d6e63", stroke(INK)),
                     line([(-30, -60), (10, -90), (40, -40)], "#5d4037", 3)]
-    a["ArtRocket"] = [polygon([(0, -360), (70, -220), (70, 0), (-70, 0), (-70, -220)], "#e5e5e5", stroke()),
-                      circle(0, -200, 34, "#90e0ef", stroke()), polygon([(-70, -80), (-130, 20), (-70, 0)], "#e63946"),
+    a["ArtRocket"] = [polygon([(0, -360), (70, -220), (70, 0), (-70, 0), (-70, -220)], "#e5e5e5", stroke(INK)),
+                      circle(0, -200, 34, "#90e0ef", stroke(INK)), polygon([(-70, -80), (-130, 20), (-70, 0)], "#e63946"),
                       polygon([(70, -80), (130, 20), (70, 0)], "#e63946")]
-    a["ArtIceCream"] = [polygon([(-50, -120), (50, -120), (0, 40)], "#e9c46a", stroke()),
-                        circle(0, -150, 50, "#ffafcc", stroke()), circle(-26, -200, 36, "#bde0fe", stroke()),
-                        circle(26, -200, 36, "#caffbf", stroke()), circle(0, -250, 14, "#e63946")]
-    a["ArtHat"] = [rect(-60, -110, 120, 100, "#22223b", stroke()), ellipse(-90, -24, 180, 30, "#22223b", stroke()),
+    a["ArtIceCream"] = [polygon([(-50, -120), (50, -120), (0, 40)], "#e9c46a", stroke(INK)),
+                        circle(0, -150, 50, "#ffafcc", stroke(INK)), circle(-26, -200, 36, "#bde0fe", stroke(INK)),
+                        circle(26, -200, 36, "#caffbf", stroke(INK)), circle(0, -250, 14, "#e63946")]
+    a["ArtHat"] = [rect(-60, -110, 120, 100, "#22223b", stroke(INK)), ellipse(-90, -24, 180, 30, "#22223b", stroke(INK)),
                    rect(-60, -50, 120, 16, "#e63946")]
-    a["ArtWand"] = [rect(-4, -100, 8, 100, "#22223b"), rect(-4, -100, 8, 18, "#ffffff"), star(0, -112, 22, 9, 5)]
+    a["ArtWand"] = [rect(-4, -100, 8, 100, "#22223b"), rect(-4, -100, 8, 18, "#ffffff"), star(0, -112, 22, 9, 5, "#ffd23f")]
     a["ArtWaterJet"] = [ellipse(-40, -420, 80, 420, {"color": "#48cae4", "alpha": 0.7}),
                         circle(-50, -420, 30, {"color": "#90e0ef", "alpha": 0.8}),
                         circle(50, -420, 30, {"color": "#90e0ef", "alpha": 0.8})]
-    a["ArtBasin"] = [ellipse(-200, -60, 400, 90, "#adb5bd", stroke()), ellipse(-170, -50, 340, 50, "#48cae4")]
-    a["ArtGiftBox"] = [rect(-110, -160, 220, 160, "#ef476f", stroke()), rect(-16, -160, 32, 160, "#ffd166")]
-    a["ArtGiftLid"] = [rect(-125, -40, 250, 40, "#d62839", stroke()), rect(-16, -40, 32, 40, "#ffd166"),
+    a["ArtBasin"] = [ellipse(-200, -60, 400, 90, "#adb5bd", stroke(INK)), ellipse(-170, -50, 340, 50, "#48cae4")]
+    a["ArtGiftBox"] = [rect(-110, -160, 220, 160, "#ef476f", stroke(INK)), rect(-16, -160, 32, 160, "#ffd166")]
+    a["ArtGiftLid"] = [rect(-125, -40, 250, 40, "#d62839", stroke(INK)), rect(-16, -40, 32, 40, "#ffd166"),
                        ellipse(-60, -80, 56, 44, "#ffd166", stroke(INK, 3)), ellipse(4, -80, 56, 44, "#ffd166", stroke(INK, 3))]
-    a["ArtStep"] = [rect(0, -80, 220, 80, "#b08968", stroke()), line([(0, -76), (220, -76)], "#7f5539", 4)]
-    a["ArtTrain"] = [rect(-220, -170, 300, 130, "#2a9d8f", stroke()), rect(80, -230, 140, 190, "#e76f51", stroke()),
+    a["ArtStep"] = [rect(0, -80, 220, 80, "#b08968", stroke(INK)), line([(0, -76), (220, -76)], "#7f5539", 4)]
+    a["ArtTrain"] = [rect(-220, -170, 300, 130, "#2a9d8f", stroke(INK)), rect(80, -230, 140, 190, "#e76f51", stroke(INK)),
                      rect(-170, -270, 50, 100, INK), circle(-150, -30, 34, "#333333"), circle(-30, -30, 34, "#333333"),
                      circle(150, -30, 34, "#333333")]
-    a["ArtWagon"] = [rect(-160, -130, 320, 90, "#f4a261", stroke()), circle(-100, -30, 30, "#333333"),
+    a["ArtWagon"] = [rect(-160, -130, 320, 90, "#f4a261", stroke(INK)), circle(-100, -30, 30, "#333333"),
                      circle(100, -30, 30, "#333333")]
-    a["ArtVolcano"] = [polygon([(-320, 0), (-80, -360), (80, -360), (320, 0)], "#7f5539", stroke()),
+    a["ArtVolcano"] = [polygon([(-320, 0), (-80, -360), (80, -360), (320, 0)], "#7f5539", stroke(INK)),
                        polygon([(-80, -360), (0, -330), (80, -360), (40, -300), (-40, -300)], "#e63946")]
     a["ArtLava"] = [circle(0, 0, 36, "#ff5400"), circle(-30, 20, 20, "#ff8500"), circle(34, 14, 24, "#ffbd00")]
-    a["ArtCastle"] = [rect(-200, -260, 400, 260, "#e0c3fc", stroke()), rect(-240, -380, 100, 380, "#c8b6ff", stroke()),
-                      rect(140, -380, 100, 380, "#c8b6ff", stroke()),
+    a["ArtCastle"] = [rect(-200, -260, 400, 260, "#e0c3fc", stroke(INK)), rect(-240, -380, 100, 380, "#c8b6ff", stroke(INK)),
+                      rect(140, -380, 100, 380, "#c8b6ff", stroke(INK)),
                       polygon([(-250, -380), (-190, -480), (-130, -380)], "#7b2cbf"),
                       polygon([(130, -380), (190, -480), (250, -380)], "#7b2cbf"),
                       rect(-50, -140, 100, 140, "#5a189a", None, 40)]
     a["ArtRose"] = [circle(0, 0, 30, "#e5383b", stroke("#a4161a", 3)), arc(0, 0, 16, 0, 300, "#a4161a", 3),
                     rect(-3, 28, 6, 80, "#2d6a4f")]
-    a["ArtHotAirBalloon"] = [ellipse(-150, -520, 300, 340, "#f94144", stroke()),
+    a["ArtHotAirBalloon"] = [ellipse(-150, -520, 300, 340, "#f94144", stroke(INK)),
                              polygon([(-40, -520), (40, -520), (30, -190), (-30, -190)], "#f9c74f"),
                              line([(-100, -240), (-50, -90)], INK, 3), line([(100, -240), (50, -90)], INK, 3),
-                             rect(-60, -90, 120, 90, "#a0522d", stroke())]
+                             rect(-60, -90, 120, 90, "#a0522d", stroke(INK))]
     a["ArtWheel"] = [circle(0, 0, 300, None, stroke("#4361ee", 14))] + \
         [line([(0, 0), (round(300 * math.cos(math.radians(a_)), 1), round(300 * math.sin(math.radians(a_)), 1))],
-              "#4cc9f0", 6) for a_ in range(0, 360, 45)] + [circle(0, 0, 30, "#f72585", stroke())]
+              "#4cc9f0", 6) for a_ in range(0, 360, 45)] + [circle(0, 0, 30, "#f72585", stroke(INK))]
     a["ArtWheelStand"] = [polygon([(-20, 0), (-200, 420), (-160, 420), (0, 40)], "#adb5bd"),
                           polygon([(20, 0), (200, 420), (160, 420), (0, 40)], "#adb5bd")]
-    a["ArtGondola"] = [line([(0, -120), (0, -60)], INK, 4), rect(-60, -60, 120, 60, "#f72585", stroke(), 12)]
+    a["ArtGondola"] = [line([(0, -120), (0, -60)], INK, 4), rect(-60, -60, 120, 60, "#f72585", stroke(INK), 12)]
     a["ArtCottonCandy"] = [rect(-5, -60, 10, 160, "#f1faee", stroke(INK, 2)),
                            circle(0, -110, 70, "#ffc8dd"), circle(-40, -140, 46, "#ffafcc"), circle(40, -140, 46, "#cdb4db")]
     a["ArtSeaweed"] = [polygon([(-10, 0), (-30, -120), (0, -240), (-20, -360), (10, -360), (30, -240), (0, -120),
                                 (20, 0)], "#2d6a4f", stroke("#1b4332", 3))]
-    a["ArtCamera"] = [rect(-90, -60, 180, 120, "#343a40", stroke()), circle(0, 0, 40, "#6c757d", stroke("#f8f9fa", 4)),
+    a["ArtCamera"] = [rect(-90, -60, 180, 120, "#343a40", stroke(INK)), circle(0, 0, 40, "#6c757d", stroke("#f8f9fa", 4)),
                       rect(40, -84, 40, 24, "#343a40")]
     a["ArtFlash"] = [star(0, 0, 120, 40, 8, "#ffffff")]
-    a["ArtHoney"] = [ellipse(-70, -130, 140, 130, "#e9a23b", stroke()), rect(-60, -150, 120, 30, "#c77d1a", stroke()),
+    a["ArtHoney"] = [ellipse(-70, -130, 140, 130, "#e9a23b", stroke(INK)), rect(-60, -150, 120, 30, "#c77d1a", stroke(INK)),
                      polygon([(-40, -120), (-20, -70), (0, -120)], "#ffd166")]
     a["ArtBee"] = [ellipse(-18, -12, 36, 24, "#ffd60a", stroke(EYE, 3)), line([(-4, -12), (-4, 12)], EYE, 4),
                    ellipse(-10, -30, 16, 20, {"color": "#ffffff", "alpha": 0.8})]
@@ -468,7 +403,7 @@ def art():
 
 
 def art_symbols():
-    return {name: clip(1, [drawing(prims)]) for name, prims in art().items()}
+    return {name: clip(1, [drawn(prims)]) for name, prims in art().items()}
 
 
 # ---------------------------------------------------------------- helper clips
@@ -740,11 +675,11 @@ def main():
     rabbits = rabbit_art()
     for name in ("LandRabbit", "OceanRabbit", "ParkRabbit", "IslandRabbit"):
         rabbits[name] = rabbit_symbol()
-    write_symbols(os.path.join(OUT, "rabbits.json"), rabbits)
+    write_symbols(library_path("rabbits.json"), rabbits)
     shared = art_symbols()
     shared.update(helper_symbols())
-    write_symbols(os.path.join(OUT, "cue_anims_art.json"), shared)
-    write_symbols(os.path.join(OUT, "cue_anims.json"), cue_anims())
+    write_symbols(library_path("cue_anims_art.json"), shared)
+    write_symbols(library_path("cue_anims.json"), cue_anims())
 
 
 if __name__ == "__main__":

@@ -17,20 +17,11 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from library_json import write_symbols  # noqa: E402
-
-OUT = pathlib.Path(__file__).resolve().parent.parent / "library" / "land_piece_events.json"
+from drawing import fill, stroke  # noqa: E402
+from library_json import library_path, write_symbols  # noqa: E402
 
 SLOPE = -math.degrees(math.atan2(480, 1920))  # the road's climb, about -14 degrees
 ROAD = [[0, 1080], [0, 900], [1920, 420], [1920, 1080]]
-
-
-def fill(color, alpha=None):
-    return color if alpha is None else {"color": color, "alpha": alpha}
-
-
-def stroke(color, width=6):
-    return {"color": color, "width": width}
 
 
 # The hole each gap leaves, the shape of its right piece.
@@ -65,14 +56,14 @@ def uphill(symbols, name, spec):
     gap_symbol = name + "Gap"
     anim = name.replace("Event", "Anim")
     symbols[gap_symbol] = {"frames": 2, "children": [
-        {"name": "hole", "frame": 1, "draw": [shape(fill("#3e2723"), stroke("#1b0f0b"))]},
-        {"name": "filled", "frame": 2, "draw": [shape(fill(spec["fill"]), stroke("#5a4a42"))]},
+        {"name": "hole", "frame": 1, "draw": [shape(fill("#3e2723"), stroke("#1b0f0b", 6))]},
+        {"name": "filled", "frame": 2, "draw": [shape(fill(spec["fill"]), stroke("#5a4a42", 6))]},
         {"name": "mov", "symbol": anim, "frame": 2, "x": -130, "y": -90},
     ]}
     kids = [
-        {"name": "road", "draw": [{"polygon": ROAD, "fill": "#a5d6a7", "stroke": stroke("#558b2f")}]},
+        {"name": "road", "draw": [{"polygon": ROAD, "fill": "#a5d6a7", "stroke": stroke("#558b2f", 6)}]},
         {"name": "mv", "symbol": gap_symbol, "x": gx, "y": gy, "rotation": SLOPE},
-        {"name": "doneMc", "draw": [shape(fill(spec["fill"]), stroke("#5a4a42"))], "x": gx, "y": gy,
+        {"name": "doneMc", "draw": [shape(fill(spec["fill"]), stroke("#5a4a42", 6))], "x": gx, "y": gy,
          "rotation": SLOPE, "mouseEnabled": False},
         {"name": "xu", "draw": [shape(fill("#ffffff", 0.35), stroke("#ffffff", 4))], "x": gx, "y": gy - 170,
          "rotation": SLOPE, "mouseEnabled": False},
@@ -101,7 +92,7 @@ def poster(symbols):
          "keys": [{"frame": 30, "x": 4.5, "y": 589, "tween": True}, {"frame": 48, "x": 566, "y": 431}]},
     ]}
     symbols["PosterEvent"] = {"children": [
-        {"name": "wall", "draw": [{"rect": [-260, 230, 1060, 620], "fill": "#efebe9", "stroke": stroke("#a1887f")}]},
+        {"name": "wall", "draw": [{"rect": [-260, 230, 1060, 620], "fill": "#efebe9", "stroke": stroke("#a1887f", 6)}]},
         {"name": "box", "symbol": "PosterBox", "x": 4.5, "y": 529.3},
         {"name": "mov", "symbol": "PosterHintAnim", "mouseEnabled": False},
         {"name": "r1", "symbol": "PieceOrangeStar", "x": 566, "y": 371},
@@ -111,7 +102,7 @@ def poster(symbols):
 def bear(symbols):
     outlines = ["OutlineCircle", "OutlineSquare", "OutlineTriangle", "OutlineStar"]
     symbols["BearShapeOutline"] = {"frames": 4, "children": [
-        {"name": "sign", "draw": [{"circle": [0, 0, 120], "fill": "#fffde7", "stroke": stroke("#8d6e63")}]},
+        {"name": "sign", "draw": [{"circle": [0, 0, 120], "fill": "#fffde7", "stroke": stroke("#8d6e63", 6)}]},
     ] + [{"name": "con", "symbol": o, "frame": i} for i, o in enumerate(outlines, start=1)]}
     symbols["BearShapeBear"] = {"frames": 2, "children": [
         {"name": "mv2", "symbol": "BearHappyAnim", "frame": 1},
@@ -121,7 +112,7 @@ def bear(symbols):
     pieces = {"t3": ("PieceYellowTriangle", -330), "t1": ("PieceRedCircle", -110),
               "t4": ("PieceGreenStar", 110), "t2": ("PieceBlueSquare", 330)}
     tray = [{"name": "plate", "draw": [{"rect": [-470, -120, 940, 240], "fill": "#d7ccc8",
-                                        "stroke": stroke("#8d6e63"), "radius": 30}]}]
+                                        "stroke": stroke("#8d6e63", 6), "radius": 30}]}]
     tray += [{"name": n, "symbol": s, "x": x} for n, (s, x) in pieces.items()]
     symbols["BearShapeTray"] = {"children": tray}
     symbols["BearShapeEvent"] = {"children": [
@@ -137,7 +128,7 @@ def main():
         uphill(symbols, name, spec)
     poster(symbols)
     bear(symbols)
-    write_symbols(OUT, dict(sorted(symbols.items())))
+    write_symbols(library_path("land_piece_events.json"), dict(sorted(symbols.items())))
 
 
 if __name__ == "__main__":

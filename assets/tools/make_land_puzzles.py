@@ -7,15 +7,8 @@ so that a drag goes upward and everything stays on screen.
 
 Run from anywhere: python3 assets/tools/make_land_puzzles.py
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.dirname(__file__))
-from library_json import write_symbols  # noqa: E402
-
-from library_json import child
-
-OUT = os.path.join(os.path.dirname(__file__), "..", "library", "land_puzzles.json")
+from boards import kind_board, paired_board, strip
+from library_json import child, library_path, write_symbols
 
 GRASS = "#8bc34a"
 GRASS_EDGE = "#5d8a2e"
@@ -28,39 +21,10 @@ symbols = {}
 def meadow(width=1800, y=400):
     """A strip of grass with two flowers; nameless, so no code looks for it."""
     half = width / 2
-    draw = [{"rect": [-half, y, width, 110], "radius": 40, "fill": GRASS,
-             "stroke": {"color": GRASS_EDGE, "width": 4}}]
+    draw = [strip(width, y, 110, GRASS, GRASS_EDGE)]
     for fx in (-half + 80, half - 80):
         draw.append({"circle": [fx, y - 10, 18], "fill": "#ffeb3b", "stroke": {"color": "#f57f17", "width": 3}})
     return {"draw": draw}
-
-
-def paired_board(pairs):
-    """pairs: (outline shape, x, y, rotation, outline scale, piece class, x, y, piece scale[, piece rotation])."""
-    children = []
-    for k, p in enumerate(pairs, 1):
-        shape, ox, oy, rot, oscale = p[:5]
-        children.append(child(f"h{k}", "Outline" + shape, ox, oy, rotation=rot, **scales(oscale)))
-    for k, p in enumerate(pairs, 1):
-        piece, px, py, pscale = p[5:9]
-        extra = {"rotation": p[9]} if len(p) > 9 else {}
-        children.append(child(f"t{k}", piece, px, py, **scales(pscale), **extra))
-    return {"children": children}
-
-
-def scales(s):
-    if isinstance(s, tuple):
-        return {"scaleX": s[0], "scaleY": s[1]}
-    return {"scale": s}
-
-
-def kind_board(name, outlines, pieces, scale=1.0):
-    """outlines: (name, shape, x, y, rotation); pieces: (name, class, x, y)."""
-    symbols[name + "Outlines"] = {
-        "children": [child(o[0], "Outline" + o[1], o[2], o[3], rotation=o[4], scale=scale) for o in outlines]
-    }
-    symbols[name + "Pieces"] = {"children": [child(q[0], q[1], q[2], q[3], scale=scale) for q in pieces]}
-    symbols[name] = {"children": [child("boxb", name + "Outlines"), child("boxa", name + "Pieces")]}
 
 
 # The balloon: first the envelope and its tip, then the basket and a rope.
@@ -113,14 +77,14 @@ symbols["LandSignpostPuzzle"] = {
 
 # The stage: two boards by kind over the boards of the stage; the show
 # `mv` and the lights stand over the middle, where the camera is centred.
-kind_board("LandStageBoard1",
-           [("h1a", "Star", -520, -330, 0), ("h1a", "Star", -320, -330, 0), ("h2a", "Heart", -420, -150, 0)],
-           [("p1a", "PieceYellowStar", -760, 300), ("p2a", "PiecePinkHeart", -520, 300),
-            ("p1a", "PieceOrangeStar", -280, 300)], scale=0.8)
-kind_board("LandStageBoard2",
-           [("h3a", "Circle", 320, -330, 0), ("h3a", "Circle", 520, -330, 0), ("h4a", "Diamond", 420, -150, 0)],
-           [("p3a", "PieceGreenCircle", 280, 300), ("p4a", "PieceBlueDiamond", 520, 300),
-            ("p3a", "PieceWhiteCircle", 760, 300)], scale=0.8)
+symbols.update(kind_board("LandStageBoard1",
+                          [("h1a", "Star", -520, -330, 0), ("h1a", "Star", -320, -330, 0), ("h2a", "Heart", -420, -150, 0)],
+                          [("p1a", "PieceYellowStar", -760, 300), ("p2a", "PiecePinkHeart", -520, 300),
+                           ("p1a", "PieceOrangeStar", -280, 300)], scale=0.8))
+symbols.update(kind_board("LandStageBoard2",
+                          [("h3a", "Circle", 320, -330, 0), ("h3a", "Circle", 520, -330, 0), ("h4a", "Diamond", 420, -150, 0)],
+                          [("p3a", "PieceGreenCircle", 280, 300), ("p4a", "PieceBlueDiamond", 520, 300),
+                           ("p3a", "PieceWhiteCircle", 760, 300)], scale=0.8))
 symbols["LandStageLights"] = {"children": [
     child(None, "ArtBulb", -300, -440, scale=0.6),
     child(None, "ArtBulb", 0, -470, scale=0.6),
@@ -186,4 +150,4 @@ symbols["MagicHatPuzzle"] = {
     ]
 }
 
-write_symbols(OUT, symbols)
+write_symbols(library_path("land_puzzles.json"), symbols)

@@ -1,8 +1,7 @@
 """Writes assets/library/network_monitor.json: the parents' overlay shown while the
 app-info content loads (wait, no-connection hint with retry, progress)."""
 
-import os
-from library_json import write_symbols
+from library_json import library_path, write_symbols
 
 F = "DejaVu Sans"
 def text(name, t, x, y, w, h, size, color="#4a4a68", align="center", bold=False):
@@ -58,5 +57,4 @@ syms = {
     {"name": "fill", "draw": [{"rect": [0, -24, 840, 48], "radius": 24, "fill": "#0ead69"}],
      "scaleX": 0.01, "tween": True, "keys": [{"frame": 100, "scaleX": 1}]}]},
 }
-OUT = os.path.join(os.path.dirname(__file__), "..", "library", "network_monitor.json")
-write_symbols(OUT, syms)
+write_symbols(library_path("network_monitor.json"), syms)

@@ -9,9 +9,9 @@ Outputs, in assets/library/:
                         sand, rock, and the fish and bubbles that live in them
   ocean_world_art.json  the scenery and end-picture drawings
 
-The world is laid out here in scene coordinates; each piece's children are
-written relative to the piece's place in the world's table (PIECES, which must
-match oceanPieces() in src/game/clips/worlds/ocean_world.cpp). The event clips
+The world is laid out here in scene coordinates and built by road_world;
+each piece's children are written relative to the piece's place in the
+world's table (PIECES), which the world clip carries for the game. The event clips
 are placed by class name only: their own symbols belong to their puzzles.
 Each event clip stands with its registration point where the middle of its
 board should appear, to the right of its road point and above it.
@@ -24,16 +24,17 @@ Backgrounds overlap, and the earlier piece's background lies on top; each one
 therefore draws the whole world's terrain clipped to its own rectangle, so
 the overlaps match exactly.
 
-Run from anywhere: python3 assets/tools/make_ocean.py
+Run from anywhere: python3 assets/tools/make_ocean.py [OUT_DIR]
 """
 
 import math
-import os
 import random
 
-from library_json import write_symbols
-
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "library")
+from drawing import circle, drawn, ellipse, line, placed, polygon, rect, star, stroke
+from library_json import library_path, write_symbols
+from road_world import (Piece, at, background, check_covered, clip_polygon, clip_polyline, clip_symbol, floor_y,
+                        in_piece, inside, lerp, piece_symbols, polygon_area, road_rotations, sampled, scene_symbol,
+                        world_symbol)
 
 INK = "#3d3552"
 
@@ -159,10 +160,6 @@ ROCKS = [
 ]
 
 
-def lerp(a, b, t):
-    return a + (b - a) * t
-
-
 def hex_rgb(c):
     return tuple(int(c[i:i + 2], 16) for i in (1, 3, 5))
 
@@ -191,175 +188,6 @@ BAND = 160
 # Neighbouring bands and slabs overlap this much, so no seam shows between them.
 SEAM = 8
 
-
-def floor_y(points, x):
-    for (x0, y0), (x1, y1) in zip(points, points[1:]):
-        if x0 <= x <= x1:
-            return lerp(y0, y1, (x - x0) / (x1 - x0)) if x1 != x0 else y0
-    return points[-1][1]
-
-
-# ----------------------------------------------------------------- clipping
-
-def clip_polygon(poly, rect):
-    """Sutherland-Hodgman: the part of a polygon inside an axis-aligned rectangle."""
-    x0, y0, x1, y1 = rect
-    edges = [
-        (lambda p: p[0] >= x0, lambda a, b: (x0, lerp(a[1], b[1], (x0 - a[0]) / (b[0] - a[0])))),
-        (lambda p: p[0] <= x1, lambda a, b: (x1, lerp(a[1], b[1], (x1 - a[0]) / (b[0] - a[0])))),
-        (lambda p: p[1] >= y0, lambda a, b: (lerp(a[0], b[0], (y0 - a[1]) / (b[1] - a[1])), y0)),
-        (lambda p: p[1] <= y1, lambda a, b: (lerp(a[0], b[0], (y1 - a[1]) / (b[1] - a[1])), y1)),
-    ]
-    out = list(poly)
-    for inside, cross in edges:
-        if not out:
-            break
-        src, out = out, []
-        for i, cur in enumerate(src):
-            prev = src[i - 1]
-            if inside(cur):
-                if not inside(prev):
-                    out.append(cross(prev, cur))
-                out.append(cur)
-            elif inside(prev):
-                out.append(cross(prev, cur))
-    return dedupe(out)
-
-
-def dedupe(points):
-    out = []
-    for p in points:
-        if not out or abs(out[-1][0] - p[0]) > 1e-6 or abs(out[-1][1] - p[1]) > 1e-6:
-            out.append(p)
-    if len(out) > 1 and abs(out[0][0] - out[-1][0]) < 1e-6 and abs(out[0][1] - out[-1][1]) < 1e-6:
-        out.pop()
-    return out
-
-
-def polygon_area(points):
-    return abs(sum(a[0] * b[1] - b[0] * a[1] for a, b in zip(points, points[1:] + points[:1]))) / 2
-
-
-def clip_segment(a, b, rect):
-    """Liang-Barsky: the part of segment ab inside the rectangle, or None."""
-    x0, y0, x1, y1 = rect
-    dx, dy = b[0] - a[0], b[1] - a[1]
-    t0, t1 = 0.0, 1.0
-    for p, q in ((-dx, a[0] - x0), (dx, x1 - a[0]), (-dy, a[1] - y0), (dy, y1 - a[1])):
-        if p == 0:
-            if q < 0:
-                return None
-            continue
-        r = q / p
-        if p < 0:
-            t0 = max(t0, r)
-        else:
-            t1 = min(t1, r)
-        if t0 > t1:
-            return None
-    return (a[0] + t0 * dx, a[1] + t0 * dy), (a[0] + t1 * dx, a[1] + t1 * dy)
-
-
-def clip_polyline(points, rect):
-    runs, run = [], []
-    for a, b in zip(points, points[1:]):
-        seg = clip_segment(a, b, rect)
-        if seg is None:
-            if len(run) > 1:
-                runs.append(run)
-            run = []
-            continue
-        if run and (abs(run[-1][0] - seg[0][0]) > 1e-6 or abs(run[-1][1] - seg[0][1]) > 1e-6):
-            runs.append(run)
-            run = []
-        if not run:
-            run.append(seg[0])
-        run.append(seg[1])
-    if len(run) > 1:
-        runs.append(run)
-    return runs
-
-
-# --------------------------------------------------------------- primitives
-
-def r2(v):
-    v = round(v, 2)
-    return int(v) if v == int(v) else v
-
-
-def fill(color, alpha=None):
-    return color if alpha is None else {"color": color, "alpha": alpha}
-
-
-def stroke(color=INK, width=4, alpha=None):
-    s = {"color": color, "width": width}
-    if alpha is not None:
-        s["alpha"] = alpha
-    return s
-
-
-def rect(x, y, w, h, color=None, line=None, radius=None, alpha=None):
-    p = {"rect": [r2(x), r2(y), r2(w), r2(h)]}
-    if radius:
-        p["radius"] = radius
-    return paint(p, color, line, alpha)
-
-
-def ellipse(x, y, w, h, color=None, line=None, alpha=None):
-    return paint({"ellipse": [r2(x), r2(y), r2(w), r2(h)]}, color, line, alpha)
-
-
-def circle(cx, cy, r, color=None, line=None, alpha=None):
-    return paint({"circle": [r2(cx), r2(cy), r2(r)]}, color, line, alpha)
-
-
-def polygon(points, color=None, line=None, alpha=None):
-    return paint({"polygon": [[r2(x), r2(y)] for x, y in points]}, color, line, alpha)
-
-
-def polyline(points, color=INK, width=4, alpha=None):
-    return {"line": [[r2(x), r2(y)] for x, y in points], "stroke": stroke(color, width, alpha)}
-
-
-def star(cx, cy, outer, inner, points, color, line=None):
-    return paint({"star": [r2(cx), r2(cy), r2(outer), r2(inner), points]}, color, line, None)
-
-
-def paint(p, color, line, alpha):
-    if color is not None:
-        p["fill"] = fill(color, alpha)
-    if line is not None:
-        p["stroke"] = line
-    return p
-
-
-def drawn(draw, **keys):
-    c = {"draw": draw}
-    c.update(keys)
-    return c
-
-
-def placed(symbol, x=0, y=0, name=None, **keys):
-    c = {}
-    if name:
-        c["name"] = name
-    c["symbol"] = symbol
-    if x:
-        c["x"] = r2(x)
-    if y:
-        c["y"] = r2(y)
-    c.update({k: v for k, v in keys.items() if v is not None})
-    return c
-
-
-def clip_symbol(children, frames=None, labels=None):
-    s = {}
-    if frames:
-        s["frames"] = frames
-    if labels:
-        s["labels"] = labels
-    s["children"] = children
-    return s
 
 
 def wavy_blade(x, height, width, sway, segments=14):
@@ -391,32 +219,32 @@ def scenery_symbols():
         polygon(wavy_blade(-20, 220, 34, 25), "#4cc27a", stroke("#1f6b3d", 3)),
         polygon(wavy_blade(15, 260, 36, -25), "#39a866", stroke("#1f6b3d", 3)),
     ])])
-    kelp = [polyline([(0, 0), (-20, -200), (15, -420), (-10, -640), (10, -800)], "#7a7a2a", 10)]
+    kelp = [line([(0, 0), (-20, -200), (15, -420), (-10, -640), (10, -800)], "#7a7a2a", 10)]
     for i, (lx, ly, side) in enumerate([(-18, -160, -1), (8, -300, 1), (-2, -470, -1), (2, -610, 1), (5, -760, -1)]):
         kelp.append(ellipse(lx + (side - 1) * 45, ly - 18, 90, 36, "#9a9a36", stroke("#6b6b22", 3)))
     s["OceanKelp"] = clip_symbol([drawn(kelp)])
 
     branch = [
-        polyline([(0, 0), (0, -90), (-50, -170), (-70, -240)], "#ff6f7d", 18),
-        polyline([(0, -90), (45, -160), (40, -250)], "#ff6f7d", 18),
-        polyline([(-50, -170), (-10, -230)], "#ff6f7d", 14),
-        polyline([(45, -160), (90, -200)], "#ff6f7d", 14),
+        line([(0, 0), (0, -90), (-50, -170), (-70, -240)], "#ff6f7d", 18),
+        line([(0, -90), (45, -160), (40, -250)], "#ff6f7d", 18),
+        line([(-50, -170), (-10, -230)], "#ff6f7d", 14),
+        line([(45, -160), (90, -200)], "#ff6f7d", 14),
     ] + [circle(x, y, 11, "#ff9aa5") for x, y in [(-70, -240), (40, -250), (-10, -230), (90, -200)]]
     s["OceanCoralBranch"] = clip_symbol([drawn(branch)])
     fan = [polygon([(0, 0)] + [(150 * math.cos(a), -150 * math.sin(a)) for a in
                                [math.pi * (0.1 + 0.8 * i / 12) for i in range(13)]], "#b56ad9", stroke("#7b3fa0", 4))]
     for i in range(7):
         a = math.pi * (0.15 + 0.7 * i / 6)
-        fan.append(polyline([(0, 0), (140 * math.cos(a), -140 * math.sin(a))], "#d9a3f2", 3))
+        fan.append(line([(0, 0), (140 * math.cos(a), -140 * math.sin(a))], "#d9a3f2", 3))
     for r in (50, 95):
-        fan.append(polyline([(r * math.cos(a), -r * math.sin(a)) for a in
+        fan.append(line([(r * math.cos(a), -r * math.sin(a)) for a in
                              [math.pi * (0.1 + 0.8 * i / 12) for i in range(13)]], "#d9a3f2", 3))
     fan.append(rect(-12, -10, 24, 14, "#7b3fa0"))
     s["OceanCoralFan"] = clip_symbol([drawn(fan)])
     s["OceanBrainCoral"] = clip_symbol([drawn([
         ellipse(-110, -120, 220, 130, "#f2a65a", stroke("#b86b2a", 4)),
-        polyline([(-80, -60), (-50, -90), (-20, -60), (10, -95), (40, -60), (70, -90)], "#b86b2a", 4),
-        polyline([(-70, -30), (-40, -55), (-10, -30), (20, -58), (55, -30)], "#b86b2a", 4),
+        line([(-80, -60), (-50, -90), (-20, -60), (10, -95), (40, -60), (70, -90)], "#b86b2a", 4),
+        line([(-70, -30), (-40, -55), (-10, -30), (20, -58), (55, -30)], "#b86b2a", 4),
     ])])
     s["OceanRock"] = clip_symbol([drawn([
         polygon([(-120, 0), (-100, -70), (-40, -110), (40, -100), (110, -50), (125, 0)], "#8f86a8",
@@ -433,28 +261,28 @@ def scenery_symbols():
                                  [math.pi * i / 10 for i in range(11)]], "#ffb3c7", stroke("#c9607f", 3))]
     for i in range(1, 6):
         a = math.pi * i / 6
-        shell.append(polyline([(0, 0), (50 * math.cos(a), -50 * math.sin(a))], "#c9607f", 3))
+        shell.append(line([(0, 0), (50 * math.cos(a), -50 * math.sin(a))], "#c9607f", 3))
     shell.append(rect(-14, -8, 28, 12, "#e88aa5"))
     s["OceanShell"] = clip_symbol([drawn(shell)])
     s["OceanStarfish"] = clip_symbol([drawn([
         star(0, -40, 42, 18, 5, "#ff8c42", stroke("#c45a1c", 3)),
         circle(-8, -44, 4, "#ffd0a8"), circle(8, -36, 4, "#ffd0a8"), circle(0, -56, 4, "#ffd0a8"),
     ])])
-    spikes = [polyline([(0, -45), (75 * math.cos(a), -45 - 75 * math.sin(a))], "#3b2a5c", 4)
+    spikes = [line([(0, -45), (75 * math.cos(a), -45 - 75 * math.sin(a))], "#3b2a5c", 4)
               for a in [math.pi * i / 9 for i in range(-1, 11)]]
     s["OceanUrchin"] = clip_symbol([drawn(spikes + [circle(0, -45, 40, "#5b3f8c", stroke("#3b2a5c", 3))])])
     flower = [ellipse(-70, -40, 140, 40, "#ff7eb6", stroke("#c24a85", 3))]
     for i in range(9):
         a = math.pi * (0.1 + 0.8 * i / 8)
         x, y = 70 * math.cos(a), -20 - 90 * math.sin(a)
-        flower.append(polyline([(0, -25), (x, y)], "#ff9cc8", 12))
+        flower.append(line([(0, -25), (x, y)], "#ff9cc8", 12))
         flower.append(circle(x, y, 9, "#ffd1e6"))
     s["OceanSeaFlower"] = clip_symbol([drawn(flower)])
     s["OceanAnchor"] = clip_symbol([drawn([
-        polyline([(0, -20), (0, -300)], "#6d6f7d", 22),
+        line([(0, -20), (0, -300)], "#6d6f7d", 22),
         circle(0, -320, 26, None, stroke("#6d6f7d", 12)),
-        polyline([(-70, -250), (70, -250)], "#6d6f7d", 18),
-        polyline([(-120, -90), (-90, -30), (0, -10), (90, -30), (120, -90)], "#6d6f7d", 22),
+        line([(-70, -250), (70, -250)], "#6d6f7d", 18),
+        line([(-120, -90), (-90, -30), (0, -10), (90, -30), (120, -90)], "#6d6f7d", 22),
     ], rotation=-14)])
     s["OceanChest"] = clip_symbol([drawn([
         rect(-110, -120, 220, 120, "#a0652e", stroke("#6a3f18", 5)),
@@ -519,9 +347,9 @@ def living_symbols():
     ], frames=240)
     jelly = [
         ellipse(-45, -40, 90, 70, "#f7a8ff", stroke("#b85fc7", 3), alpha=0.85),
-        polyline([(-30, 20), (-36, 60), (-28, 100)], "#d98be6", 4),
-        polyline([(0, 24), (6, 70), (-2, 110)], "#d98be6", 4),
-        polyline([(30, 20), (36, 60), (28, 100)], "#d98be6", 4),
+        line([(-30, 20), (-36, 60), (-28, 100)], "#d98be6", 4),
+        line([(0, 24), (6, 70), (-2, 110)], "#d98be6", 4),
+        line([(30, 20), (36, 60), (28, 100)], "#d98be6", 4),
         circle(-14, -8, 5, "#5b2a66"), circle(14, -8, 5, "#5b2a66"),
     ]
     s["OceanJellyArt"] = clip_symbol([drawn(jelly)])
@@ -596,26 +424,6 @@ def end_picture_symbols():
 
 
 # ---------------------------------------------------------------- the pieces
-
-def slope_tilt(a, b):
-    return math.degrees(math.atan2(b[1] - a[1], b[0] - a[0]))
-
-
-def road_rotations():
-    rot = {}
-    for i, (_, name, x, y) in enumerate(ROUTE):
-        if name in UPRIGHT or event_point(name):
-            rot[name] = 0
-            continue
-        tilts = []
-        if i > 0:
-            tilts.append(slope_tilt(ROUTE[i - 1][2:], (x, y)))
-        if i + 1 < len(ROUTE):
-            tilts.append(slope_tilt((x, y), ROUTE[i + 1][2:]))
-        t = sum(tilts) / len(tilts)
-        rot[name] = round(max(-MAX_TILT, min(MAX_TILT, t)), 1)
-    return rot
-
 
 def event_point(name):
     return any(c[2] == "e_" + name[2:] for c in CLIPS)
@@ -701,18 +509,8 @@ def water(rect_):
                 items.append(polygon(ray, "#ffffff", alpha=0.12))
         waves = [(x, 40 + 10 * math.sin(x / 90)) for x in range(int(x0), int(x1) + 30, 30)]
         for run in clip_polyline(waves, rect_):
-            items.append(polyline(run, "#ffffff", 6, alpha=0.7))
+            items.append(line(run, "#ffffff", 6, alpha=0.7))
     return items
-
-
-def sampled(points, step=100):
-    """The polyline with extra points at least every `step` units of x."""
-    out = [points[0]]
-    for (x0, y0), (x1, y1) in zip(points, points[1:]):
-        n = max(1, int(abs(x1 - x0) // step))
-        for i in range(1, n + 1):
-            out.append((lerp(x0, x1, i / n), lerp(y0, y1, i / n)))
-    return out
 
 
 def below(points, depth, wave):
@@ -728,15 +526,6 @@ def layered(points, layers):
         bottom = [(x, DEEP) for x, _ in (points[-1], points[0])] if d1 is None else below(points, d1, 30)[::-1]
         out.append((top + bottom, colours))
     return out
-
-
-def inside(point, poly):
-    x, y = point
-    hit = False
-    for (x0, y0), (x1, y1) in zip(poly, poly[1:] + poly[:1]):
-        if (y0 > y) != (y1 > y) and x < x0 + (y - y0) * (x1 - x0) / (y1 - y0):
-            hit = not hit
-    return hit
 
 
 def mounds():
@@ -815,7 +604,7 @@ def terrain(rect_, edge_rect):
         for stretch in flat:
             if len(stretch) > 1:
                 for run in clip_polyline(stretch, edge_rect):
-                    edges.append(polyline(run, "#fff3cf", 8))
+                    edges.append(line(run, "#fff3cf", 8))
     pebbles = []
     rng = random.Random(int(x0) * 31 + int(y0))
     rocks = [LEDGE] + ROCKS
@@ -832,110 +621,70 @@ def terrain(rect_, edge_rect):
     return kinds
 
 
-def background_symbol(piece, scenery_=()):
-    """The piece's background; scenery_ lies on it, in the piece's coordinates."""
-    x0, y0, x1, y1 = BACKGROUNDS[piece]
-    ox, oy = PIECES[piece - 1]
-    slabs = []
-    x = x0
-    while x < x1:
-        slabs.append(((x, y0, min(x + SLAB + SEAM, x1), y1), (x, y0, min(x + SLAB, x1), y1)))
-        x += SLAB
-    # Kind by kind from the back, each across all slabs.
-    kinds = [[water(slab)] + terrain(slab, edge) for slab, edge in slabs]
-    kids = []
-    for k in range(len(kinds[0])):
-        for per_slab in kinds:
-            if per_slab[k]:
-                kids.append(drawn(local(per_slab[k], ox, oy)))
-    for p, sym, lx, ly, scale in LIVING:
-        if p == piece:
-            kids.append(placed(sym, lx - ox, ly - oy, scale=scale if scale != 1 else None))
-    kids += list(scenery_)
-    return clip_symbol(kids)
+
+# ------------------------------------------------------------------ the world
+
+def ocean_art(slab, edge):
+    return [water(slab)] + terrain(slab, edge)
 
 
-def local(items, ox, oy):
-    """Shifts scene-coordinate primitives into a piece's own coordinates."""
-    out = []
-    for it in items:
-        it = dict(it)
-        for key in ("rect", "ellipse"):
-            if key in it:
-                x, y, w, h = it[key]
-                it[key] = [r2(x - ox), r2(y - oy), w, h]
-        if "circle" in it:
-            cx, cy, r = it["circle"]
-            it["circle"] = [r2(cx - ox), r2(cy - oy), r]
-        for key in ("polygon", "line"):
-            if key in it:
-                it[key] = [[r2(x - ox), r2(y - oy)] for x, y in it[key]]
-        out.append(it)
-    return out
-
-
-def piece_symbols():
-    syms, bgs = {}, {}
-    rot = road_rotations()
+def pieces():
+    rot = road_rotations(ROUTE, UPRIGHT | {name for _, name, _, _ in ROUTE if event_point(name)}, MAX_TILT)
+    check_covered(ROUTE, BACKGROUNDS.values())
     deco = scenery()
+    out = []
     for n in range(1, 10):
-        ox, oy = PIECES[n - 1]
-        name = "GSCENE%d" % n
-        road = [placed("OceanRoadPoint", x - ox, y - oy, name=pn, rotation=rot[pn] or None)
-                for p, pn, x, y in ROUTE if p == n]
+        origin = PIECES[n - 1]
         layers = {"back": [], "front": []}
         on_bg = []
         for layer, sym, x, y, scale in deco.get(n, []):
             # Scenery never takes a touch meant for a puzzle beneath it.
-            c = placed(sym, x - ox, y - oy, scale=scale if scale != 1 else None, mouseEnabled=False)
+            thing = at(sym, x, y, scale=scale if scale != 1 else None, mouseEnabled=False)
             # The first piece is only background and road: its scenery is part of the background.
-            (on_bg if n == 1 else layers[layer]).append(c)
+            if n == 1:
+                on_bg.append(in_piece(thing, origin))
+            else:
+                layers[layer].append(thing)
         for p, layer, cname, cls, x, y, scale in CLIPS:
             if p == n:
-                c = placed(cls, x - ox, y - oy, name=cname, scale=scale if scale != 1 else None,
+                thing = at(cls, x, y, name=cname, scale=scale if scale != 1 else None,
                            mouseEnabled=None if cname.startswith("e_") else False)
                 # The tail's animation must come first among the layer's "mv"s.
                 if cname == "mv":
-                    layers[layer].insert(0, c)
+                    layers[layer].insert(0, thing)
                 else:
-                    layers[layer].append(c)
-        kids = [placed(name + "_bg", name="bg"), placed(name + "_road", name="roadLayer")]
-        syms[name + "_road"] = clip_symbol(road)
-        for layer in ("back", "front"):
-            if layers[layer]:
-                syms["%s_%s" % (name, layer)] = clip_symbol(layers[layer])
-                kids.append(placed("%s_%s" % (name, layer), name=layer + "Layer"))
-        syms[name] = clip_symbol(kids)
-        bgs[name + "_bg"] = background_symbol(n, on_bg)
-    return syms, bgs
+                    layers[layer].append(thing)
+        living = [in_piece(at(sym, lx, ly, scale=scale if scale != 1 else None), origin)
+                  for p, sym, lx, ly, scale in LIVING if p == n]
+        bg = background(BACKGROUNDS[n], origin, ocean_art, SLAB, SEAM, living + on_bg)
+        road = [(pn, x, y, rot[pn]) for p, pn, x, y in ROUTE if p == n]
+        out.append(Piece("GSCENE%d" % n, origin, road, layers["back"], layers["front"], bg))
+    return out
 
 
 def world_symbols():
-    s = {}
     start = ROUTE[0]
-    s["OceanWorld"] = clip_symbol([
-        placed("OceanScene", name="scene"),
-        placed("OceanEndPicture", 960, 540, name="picMc", visible=False),
-    ])
-    s["OceanScene"] = clip_symbol([
-        placed("OceanLayer", name="bgLayer"),
-        placed("OceanLayer", name="roadLayer"),
-        placed("OceanLayer", name="backLayer"),
-        placed("OceanRabbit", start[2], start[3], name="rabbit"),
-        placed("OceanLayer", name="frontLayer"),
-    ])
-    return s
+    return {
+        "OceanWorld": world_symbol(PIECES, [
+            placed("OceanScene", name="scene"),
+            placed("OceanEndPicture", 960, 540, name="picMc", visible=False),
+        ]),
+        "OceanScene": scene_symbol("OceanLayer", "OceanRabbit", start[2:]),
+    }
 
 
 # ------------------------------------------------------------------- output
 
 def main():
-    pieces, bgs = piece_symbols()
     world = world_symbols()
-    world.update(pieces)
-    write_symbols(os.path.join(OUT, "ocean_world.json"), world)
-    write_symbols(os.path.join(OUT, "ocean_world_bg.json"), bgs)
-    write_symbols(os.path.join(OUT, "ocean_world_art.json"), scenery_symbols())
+    bgs = {}
+    for piece in pieces():
+        syms, bg = piece_symbols(piece, "OceanRoadPoint")
+        world.update(syms)
+        bgs.update(bg)
+    write_symbols(library_path("ocean_world.json"), world)
+    write_symbols(library_path("ocean_world_bg.json"), bgs)
+    write_symbols(library_path("ocean_world_art.json"), scenery_symbols())
 
 
 if __name__ == "__main__":

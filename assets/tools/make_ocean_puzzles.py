@@ -3,12 +3,8 @@
 boards (pieces below, outlines above, so a drag goes upward), the animations
 they hold and a strip of sea floor under each. Each clip is laid out around
 its origin in a 1920 x 1080 view."""
-import json
-import os
-
-from library_json import child
-
-OUT = os.path.join(os.path.dirname(__file__), "..", "library", "ocean_puzzles.json")
+from boards import kind_board, paired_board, strip
+from library_json import child, library_path, write_indented
 
 SAND = "#e9d7a5"
 SAND_EDGE = "#c9b27a"
@@ -21,48 +17,26 @@ symbols = {}
 def floor(width=1800, y=380):
     """Sand with two tufts of weed; nameless, so no code looks for it."""
     half = width / 2
-    draw = [{"rect": [-half, y, width, 120], "radius": 40, "fill": SAND, "stroke": {"color": SAND_EDGE, "width": 4}}]
+    draw = [strip(width, y, 120, SAND, SAND_EDGE)]
     for wx in (-half + 90, half - 90):
         draw.append({"polygon": [[wx - 30, y + 10], [wx - 10, y - 120], [wx, y + 10]], "fill": WEED})
         draw.append({"polygon": [[wx, y + 10], [wx + 20, y - 90], [wx + 30, y + 10]], "fill": WEED})
     return {"draw": draw}
 
 
-def paired_board(pairs):
-    """pairs: (outline shape, outline x, y, rotation, piece class, piece x, y, scale)."""
-    children = []
-    for k, (shape, ox, oy, rot, _piece, _px, _py, _s) in enumerate(pairs, 1):
-        children.append(child(f"h{k}", "Outline" + shape, ox, oy, rotation=rot))
-    for k, (_shape, _ox, _oy, _rot, piece, px, py, s) in enumerate(pairs, 1):
-        children.append(child(f"t{k}", piece, px, py, scale=s))
-    return {"children": children}
-
-
-def kind_board(name, outlines, pieces, scale=1.0):
-    """outlines: (name, shape, x, y, rotation[, scale]); pieces: (name, class, x, y[, scale])."""
-    symbols[name + "Outlines"] = {
-        "children": [child(o[0], "Outline" + o[1], o[2], o[3], rotation=o[4], scale=o[5] if len(o) > 5 else scale)
-                     for o in outlines]
-    }
-    symbols[name + "Pieces"] = {
-        "children": [child(q[0], q[1], q[2], q[3], scale=q[4] if len(q) > 4 else scale) for q in pieces]
-    }
-    symbols[name] = {"children": [child("boxb", name + "Outlines"), child("boxa", name + "Pieces")]}
-
-
 # The fish: body, tail, fin. Pieces start at 0.78, the scale the distance
 # rule gives them at home, and lie away from their outlines.
 symbols["TailPuzzleBoard"] = paired_board([
-    ("Oval", -60, -200, 0, "PieceOrangeOval", 420, 260, 0.78),
-    ("Triangle", 190, -200, -90, "PieceYellowTriangle", -420, 260, 0.78),
-    ("Semicircle", -80, -330, 0, "PieceBlueSemicircle", 0, 280, 0.78),
+    ("Oval", -60, -200, 0, None, "PieceOrangeOval", 420, 260, 0.78),
+    ("Triangle", 190, -200, -90, None, "PieceYellowTriangle", -420, 260, 0.78),
+    ("Semicircle", -80, -330, 0, None, "PieceBlueSemicircle", 0, 280, 0.78),
 ])
 symbols["TailPuzzle"] = {"children": [floor(), child("box1", "TailPuzzleBoard")]}
 
 # A shell with its pearl; pieces drawn smaller, they pop in to full size.
 symbols["ShellDancePuzzleBoard"] = paired_board([
-    ("Sector", -160, -180, 0, "PieceRedSector", 360, 250, 0.8),
-    ("Circle", 160, -180, 0, "PieceWhiteCircle", -360, 250, 0.8),
+    ("Sector", -160, -180, 0, None, "PieceRedSector", 360, 250, 0.8),
+    ("Circle", 160, -180, 0, None, "PieceWhiteCircle", -360, 250, 0.8),
 ])
 symbols["ShellDancePuzzle"] = {
     "children": [floor(), child("mv", "ShellDanceAnim", 0, 120), child("box1", "ShellDancePuzzleBoard")]
@@ -70,18 +44,15 @@ symbols["ShellDancePuzzle"] = {
 
 # The squid: head and body first, then eyes and a fin.
 symbols["SquidPuzzleBoard1"] = paired_board([
-    ("Triangle", -40, -320, 0, "PiecePurpleTriangle", 380, 240, 1),
-    ("Oval", -40, -160, 0, "PiecePurpleOval", -380, 240, 1),
+    ("Triangle", -40, -320, 0, None, "PiecePurpleTriangle", 380, 240, 1),
+    ("Oval", -40, -160, 0, None, "PiecePurpleOval", -380, 240, 1),
 ])
 symbols["SquidPuzzleBoard2"] = paired_board([
-    ("Circle", -110, -170, 0, "PieceBrownCircle", 420, 260, 0.6),
-    ("Circle", 30, -170, 0, "PieceWhiteCircle", -420, 260, 0.6),
-    ("Heart", -40, -20, 180, "PieceRedHeart", 0, 300, 0.6),
+    # The outlines sit on the squid; its eyes are small.
+    ("Circle", -110, -170, 0, 0.6, "PieceBrownCircle", 420, 260, 0.6),
+    ("Circle", 30, -170, 0, 0.6, "PieceWhiteCircle", -420, 260, 0.6),
+    ("Heart", -40, -20, 180, 0.6, "PieceRedHeart", 0, 300, 0.6),
 ])
-# The second board's outlines sit on the squid; its eyes are small.
-symbols["SquidPuzzleBoard2"]["children"][0]["scale"] = 0.6
-symbols["SquidPuzzleBoard2"]["children"][1]["scale"] = 0.6
-symbols["SquidPuzzleBoard2"]["children"][2]["scale"] = 0.6
 symbols["SquidPuzzle"] = {
     "children": [
         floor(),
@@ -93,16 +64,16 @@ symbols["SquidPuzzle"] = {
 
 # The submarine: hull, then three windows, then the periscope and fin.
 # The hull spans x -232..72 and y -284..-116 at scale 1.5.
-kind_board("SubmarineBoard1",
-           [("h1a", "Rectangle", -80, -200, 0, 1.5), ("h2a", "Semicircle", 118, -200, 90)],
-           [("p2a", "PieceYellowSemicircle", -380, 260), ("p1a", "PieceYellowRectangle", 380, 260, 1.5)])
-kind_board("SubmarineBoard2",
-           [("h3a", "Circle", -170, -200, 0), ("h3a", "Circle", -80, -200, 0), ("h3a", "Circle", 10, -200, 0)],
-           [("p3a", "PieceBlueCircle", -300, 270), ("p3a", "PieceWhiteCircle", 0, 270),
-            ("p3a", "PieceGreenCircle", 300, 270)], scale=0.6)
-kind_board("SubmarineBoard3",
-           [("h4a", "Square", -40, -320, 0), ("h5a", "Triangle", -268, -200, -90)],
-           [("p5a", "PieceOrangeTriangle", 330, 260), ("p4a", "PieceRedSquare", -330, 260)], scale=0.7)
+symbols.update(kind_board("SubmarineBoard1",
+                          [("h1a", "Rectangle", -80, -200, 0, 1.5), ("h2a", "Semicircle", 118, -200, 90)],
+                          [("p2a", "PieceYellowSemicircle", -380, 260), ("p1a", "PieceYellowRectangle", 380, 260, 1.5)]))
+symbols.update(kind_board("SubmarineBoard2",
+                          [("h3a", "Circle", -170, -200, 0), ("h3a", "Circle", -80, -200, 0), ("h3a", "Circle", 10, -200, 0)],
+                          [("p3a", "PieceBlueCircle", -300, 270), ("p3a", "PieceWhiteCircle", 0, 270),
+                           ("p3a", "PieceGreenCircle", 300, 270)], scale=0.6))
+symbols.update(kind_board("SubmarineBoard3",
+                          [("h4a", "Square", -40, -320, 0), ("h5a", "Triangle", -268, -200, -90)],
+                          [("p5a", "PieceOrangeTriangle", 330, 260), ("p4a", "PieceRedSquare", -330, 260)], scale=0.7))
 symbols["SubmarinePuzzle"] = {
     "children": [
         floor(),
@@ -114,11 +85,11 @@ symbols["SubmarinePuzzle"] = {
 }
 
 # A tuft of seaweed: three leaves and a stone.
-kind_board("SeaweedBoard",
-           [("h1a", "Oval", -180, -240, -20), ("h1a", "Oval", 0, -280, 0), ("h1a", "Oval", 180, -240, 20),
-            ("h2a", "Semicircle", 0, -90, 0)],
-           [("p1a", "PieceYellowOval", -420, 250), ("p2a", "PieceBrownSemicircle", -140, 270),
-            ("p1a", "PieceBlueOval", 140, 250), ("p1a", "PieceOrangeOval", 420, 250)])
+symbols.update(kind_board("SeaweedBoard",
+                          [("h1a", "Oval", -180, -240, -20), ("h1a", "Oval", 0, -280, 0), ("h1a", "Oval", 180, -240, 20),
+                           ("h2a", "Semicircle", 0, -90, 0)],
+                          [("p1a", "PieceYellowOval", -420, 250), ("p2a", "PieceBrownSemicircle", -140, 270),
+                           ("p1a", "PieceBlueOval", 140, 250), ("p1a", "PieceOrangeOval", 420, 250)]))
 symbols["SeaweedPuzzle"] = {
     "children": [floor(), child("mv", "SeaweedAnim", 520, 200), child("box1", "SeaweedBoard")]
 }
@@ -126,11 +97,11 @@ symbols["SeaweedPuzzle"] = {
 # The wreck: hull, two sails and a bubble; outlines lie askew, pieces snap
 # upright. Pieces pop in to 1, so they are placed smaller and the outlines
 # drawn at full size.
-kind_board("ShipwreckBoard",
-           [("h1a", "Trapezoid", 0, -110, 8), ("h2a", "Triangle", -95, -280, -6), ("h2a", "Triangle", 95, -280, 12),
-            ("h3a", "Circle", 330, -360, 0)],
-           [("p2a", "PieceRedTriangle", -430, 260), ("p1a", "PieceBrownTrapezoid", -150, 270),
-            ("p3a", "PieceBlueCircle", 150, 270), ("p2a", "PieceBlackTriangle", 430, 260)])
+symbols.update(kind_board("ShipwreckBoard",
+                          [("h1a", "Trapezoid", 0, -110, 8), ("h2a", "Triangle", -95, -280, -6), ("h2a", "Triangle", 95, -280, 12),
+                           ("h3a", "Circle", 330, -360, 0)],
+                          [("p2a", "PieceRedTriangle", -430, 260), ("p1a", "PieceBrownTrapezoid", -150, 270),
+                           ("p3a", "PieceBlueCircle", 150, 270), ("p2a", "PieceBlackTriangle", 430, 260)]))
 for c in symbols["ShipwreckBoardPieces"]["children"]:
     c["scale"] = 0.7
 symbols["ShipwreckPuzzle"] = {
@@ -145,20 +116,20 @@ symbols["ShipwreckPuzzle"] = {
 # The stage: three boards around the middle; the door, the picture and the
 # closing stand over the middle too, the fourth small in the middle
 # (it is played at zoom 3), over the last two outlines of board 3.
-kind_board("StageBoard1",
-           [("h1a", "Star", -700, -380, 0), ("h1a", "Star", -520, -380, 0)],
-           [("p1a", "PieceYellowStar", -760, 300), ("p1a", "PieceOrangeStar", -560, 300)], scale=0.8)
-kind_board("StageBoard2",
-           [("h2a", "Heart", 520, -380, 0), ("h2a", "Heart", 700, -380, 0)],
-           [("p2a", "PiecePinkHeart", 560, 300), ("p2a", "PieceRedHeart", 760, 300)], scale=0.8)
-kind_board("StageBoard3",
-           [("h3a", "Rectangle", -360, -160, 0), ("h3a", "Rectangle", 360, -160, 0),
-            ("h4a", "Circle", -60, 0, 0), ("h4a", "Circle", 60, 0, 0)],
-           [("p3a", "PieceBlueRectangle", -360, 320), ("p4a", "PieceGreenCircle", -120, 320),
-            ("p4a", "PiecePurpleCircle", 120, 320), ("p3a", "PieceGreenRectangle", 360, 320)], scale=0.8)
-kind_board("StageBoard4",
-           [("h5a", "Diamond", -90, -50, 0), ("h6a", "Pentagon", 90, -50, 0)],
-           [("p6a", "PieceBluePentagon", -130, 100), ("p5a", "PieceRedDiamond", 130, 100)], scale=0.4)
+symbols.update(kind_board("StageBoard1",
+                          [("h1a", "Star", -700, -380, 0), ("h1a", "Star", -520, -380, 0)],
+                          [("p1a", "PieceYellowStar", -760, 300), ("p1a", "PieceOrangeStar", -560, 300)], scale=0.8))
+symbols.update(kind_board("StageBoard2",
+                          [("h2a", "Heart", 520, -380, 0), ("h2a", "Heart", 700, -380, 0)],
+                          [("p2a", "PiecePinkHeart", 560, 300), ("p2a", "PieceRedHeart", 760, 300)], scale=0.8))
+symbols.update(kind_board("StageBoard3",
+                          [("h3a", "Rectangle", -360, -160, 0), ("h3a", "Rectangle", 360, -160, 0),
+                           ("h4a", "Circle", -60, 0, 0), ("h4a", "Circle", 60, 0, 0)],
+                          [("p3a", "PieceBlueRectangle", -360, 320), ("p4a", "PieceGreenCircle", -120, 320),
+                           ("p4a", "PiecePurpleCircle", 120, 320), ("p3a", "PieceGreenRectangle", 360, 320)], scale=0.8))
+symbols.update(kind_board("StageBoard4",
+                          [("h5a", "Diamond", -90, -50, 0), ("h6a", "Pentagon", 90, -50, 0)],
+                          [("p6a", "PieceBluePentagon", -130, 100), ("p5a", "PieceRedDiamond", 130, 100)], scale=0.4))
 symbols["StageTu"] = {
     "frames": 48,
     "children": [
@@ -205,6 +176,4 @@ symbols["OceanStagePuzzle"] = {
     ]
 }
 
-with open(OUT, "w", encoding="utf-8") as f:
-    json.dump({"symbols": symbols}, f, ensure_ascii=False, indent=1)
-    f.write("\n")
+write_indented(library_path("ocean_puzzles.json"), symbols)

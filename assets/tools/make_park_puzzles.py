@@ -8,15 +8,8 @@ stays on screen.
 
 Run from anywhere: python3 assets/tools/make_park_puzzles.py
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.dirname(__file__))
-from library_json import write_symbols  # noqa: E402
-
-from library_json import child
-
-OUT = os.path.join(os.path.dirname(__file__), "..", "library", "park_puzzles.json")
+from boards import paired_board, strip
+from library_json import child, library_path, write_symbols
 
 PATH = "#ffe0b2"
 PATH_EDGE = "#e0a060"
@@ -26,30 +19,9 @@ WOOD_EDGE = "#5d4037"
 symbols = {}
 
 
-def scales(s):
-    if isinstance(s, tuple):
-        return {"scaleX": s[0], "scaleY": s[1]}
-    return {"scale": s}
-
-
 def ground(width=1800, y=400):
     """A strip of the park's path; nameless, so no code looks for it."""
-    half = width / 2
-    return {"draw": [{"rect": [-half, y, width, 110], "radius": 40, "fill": PATH,
-                      "stroke": {"color": PATH_EDGE, "width": 4}}]}
-
-
-def paired_board(pairs):
-    """pairs: (outline shape, x, y, rotation, outline scale, piece class, x, y, piece scale[, piece rotation])."""
-    children = []
-    for k, p in enumerate(pairs, 1):
-        shape, ox, oy, rot, oscale = p[:5]
-        children.append(child(f"h{k}", "Outline" + shape, ox, oy, rotation=rot, **scales(oscale)))
-    for k, p in enumerate(pairs, 1):
-        piece, px, py, pscale = p[5:9]
-        extra = {"rotation": p[9]} if len(p) > 9 else {}
-        children.append(child(f"t{k}", piece, px, py, **scales(pscale), **extra))
-    return {"children": children}
+    return {"draw": [strip(width, y, 110, PATH, PATH_EDGE)]}
 
 
 # The area the park frames when an event starts, where the clip says so.
@@ -157,4 +129,4 @@ symbols["CircusTentPuzzle"] = {"children": [
     child("doneMov", "CircusTentDoneAnim", 0, 100),
 ]}
 
-write_symbols(OUT, symbols)
+write_symbols(library_path("park_puzzles.json"), symbols)

@@ -5,32 +5,8 @@ class that runs it; the pieces are the word-carrying "Piece..." drawings.
 
 Run from anywhere: python3 assets/tools/make_piece_events.py
 """
-import json
-import pathlib
-
-OUT = pathlib.Path(__file__).resolve().parent.parent / "library" / "piece_events.json"
-
-
-def rect(x, y, w, h, fill, stroke=None, alpha=None):
-    prim = {"rect": [x, y, w, h], "fill": fill if alpha is None else {"color": fill, "alpha": alpha}}
-    if stroke:
-        prim["stroke"] = {"color": stroke, "width": 6}
-    return prim
-
-
-def ellipse(x, y, w, h, fill, stroke=None, alpha=None):
-    prim = {"ellipse": [x, y, w, h], "fill": fill if alpha is None else {"color": fill, "alpha": alpha}}
-    if stroke:
-        prim["stroke"] = {"color": stroke, "width": 6}
-    return prim
-
-
-def child(symbol, name=None, **kw):
-    c = {"symbol": symbol}
-    if name:
-        c = {"name": name, **c}
-    c.update(kw)
-    return c
+from drawing import ellipse, place, rect, stroke
+from library_json import library_path, write_one_a_line
 
 
 # Tray choice events: per step the outline's shape and the tray's pieces
@@ -57,9 +33,9 @@ def tray_symbols(prefix, steps):
     tray = []
     outline = []
     for n, (shape, pieces) in enumerate(steps, start=1):
-        outline.append(child("Outline" + shape, "con", frame=n))
+        outline.append(place("Outline" + shape, "con", frame=n))
         for name, drawing, x, rot in pieces:
-            tray.append(child(drawing, name, frame=n, x=x, rotation=rot))
+            tray.append(place(drawing, name, frame=n, x=x, rotation=rot))
     return {
         prefix + "Tray": {"frames": len(steps), "children": tray},
         prefix + "Outline": {"frames": len(steps), "children": outline},
@@ -68,16 +44,16 @@ def tray_symbols(prefix, steps):
 
 def tray_event(name, prefix, reward, with_gift_box):
     children = [
-        {"draw": [rect(360, 690, 1200, 260, "#fff3e0", "#bf8f5a")]},
-        {"draw": [ellipse(810, 180, 300, 300, "#ffffff", "#90a4ae", alpha=0.5)]},
-        child(prefix + "Tray", "tbox", x=960, y=820),
-        child(prefix + "Outline", "hmc", x=960, y=330),
-        child(reward, "mv", x=1550, y=400),
+        {"draw": [rect(360, 690, 1200, 260, "#fff3e0", stroke("#bf8f5a", 6))]},
+        {"draw": [ellipse(810, 180, 300, 300, "#ffffff", stroke("#90a4ae", 6), alpha=0.5)]},
+        place(prefix + "Tray", "tbox", x=960, y=820),
+        place(prefix + "Outline", "hmc", x=960, y=330),
+        place(reward, "mv", x=1550, y=400),
     ]
     if with_gift_box:
-        children.append({"name": "he", "draw": [rect(1460, 300, 180, 160, "#e53935", "#8e1b18"),
+        children.append({"name": "he", "draw": [rect(1460, 300, 180, 160, "#e53935", stroke("#8e1b18", 6)),
                                                 rect(1535, 300, 30, 160, "#ffd54f"),
-                                                rect(1440, 270, 220, 40, "#c62828", "#8e1b18")]})
+                                                rect(1440, 270, 220, 40, "#c62828", stroke("#8e1b18", 6))]})
     return {name: {"children": children}}
 
 
@@ -98,26 +74,26 @@ def slot_symbols(name, targets, done_anim, piece_scale=None):
     mbox = []
     for t, (first, second) in enumerate(targets, start=1):
         target = name + "Target" + str(t)
-        mbox.append(child(target, "m" + str(t), x=(t - (count + 1) / 2) * 260, y=0))
+        mbox.append(place(target, "m" + str(t), x=(t - (count + 1) / 2) * 260, y=0))
     symbols = {}
     for t, pair in enumerate(targets, start=1):
         symbols[name + "Target" + str(t)] = {"children": [
-            {"name": "circle", "draw": [ellipse(-120, -220, 240, 440, "#ffffff", "#26a69a", alpha=0.4)]},
-            child(pair[0], "kk1", y=-100, mouseEnabled=False),
-            child(pair[1], "kk2", y=100, mouseEnabled=False),
+            {"name": "circle", "draw": [ellipse(-120, -220, 240, 440, "#ffffff", stroke("#26a69a", 6), alpha=0.4)]},
+            place(pair[0], "kk1", y=-100, mouseEnabled=False),
+            place(pair[1], "kk2", y=100, mouseEnabled=False),
         ]}
     order = [(t, s) for t, s in TRAY_ORDER if t <= count]
     tray = []
     for i, (t, s) in enumerate(order):
         extra = {} if piece_scale is None else {"scale": piece_scale}
-        tray.append(child(targets[t - 1][s - 1], "p%d%d" % (t, s), x=-140 + 280 * (i % 2),
+        tray.append(place(targets[t - 1][s - 1], "p%d%d" % (t, s), x=-140 + 280 * (i % 2),
                           y=-330 + 220 * (i // 2), **extra))
     symbols[name + "Tray"] = {"children": tray}
     symbols[name] = {"children": [
-        {"draw": [rect(280, 170, 400, 800, "#fff8e1", "#bcaaa4")]},
-        child(name + "Tray", "sbox", x=480, y=560),
-        child(name + "Targets", "mbox", x=1300, y=560),
-        child(done_anim, "doneMov", x=1300, y=520),
+        {"draw": [rect(280, 170, 400, 800, "#fff8e1", stroke("#bcaaa4", 6))]},
+        place(name + "Tray", "sbox", x=480, y=560),
+        place(name + "Targets", "mbox", x=1300, y=560),
+        place(done_anim, "doneMov", x=1300, y=520),
     ]}
     symbols[name + "Targets"] = {"children": mbox}
     return symbols
@@ -125,8 +101,8 @@ def slot_symbols(name, targets, done_anim, piece_scale=None):
 
 # The mushroom's closing waits on no cue: a plain growing mushroom.
 MUSHROOM_DONE = {"MushroomDoneArt": {"frames": 60, "children": [
-    {"draw": [rect(-40, -40, 80, 160, "#fff8e1", "#8d6e63"),
-              ellipse(-200, -180, 400, 200, "#e53935", "#8e1b18")],
+    {"draw": [rect(-40, -40, 80, 160, "#fff8e1", stroke("#8d6e63", 6)),
+              ellipse(-200, -180, 400, 200, "#e53935", stroke("#8e1b18", 6))],
      "scale": 0.6, "tween": True, "keys": [{"frame": 30, "scale": 1.1, "tween": True}, {"frame": 60, "scale": 1}]},
 ]}}
 
@@ -141,14 +117,7 @@ def main():
     symbols.update(slot_symbols("AnemoneSlotEvent", ANEMONE_TARGETS, "AnemoneDoneAnim"))
     symbols.update(slot_symbols("MushroomSlotEvent", MUSHROOM_TARGETS, "MushroomDoneArt", piece_scale=0.8))
     symbols.update(MUSHROOM_DONE)
-    lines = ['{"symbols": {']
-    items = sorted(symbols.items())
-    for i, (k, v) in enumerate(items):
-        sep = "," if i + 1 < len(items) else ""
-        lines.append(json.dumps(k, ensure_ascii=False) + ": " + json.dumps(v, ensure_ascii=False) + sep)
-    lines.append("}}")
-    OUT.write_text("\n".join(lines) + "\n", encoding="utf-8")
-
+    write_one_a_line(library_path("piece_events.json"), dict(sorted(symbols.items())))
 
 if __name__ == "__main__":
     main()

@@ -18,9 +18,8 @@ table below must match the one in src/game/clips/puzzles/piece_catalog.cpp
 
 import json
 import math
-from pathlib import Path
 
-LIBRARY = Path(__file__).resolve().parent.parent / "library"
+from library_json import library_path
 
 COLOURS = {
     "red": ("#e53935", "#9c1f1c"),
@@ -217,7 +216,8 @@ def write(name, symbols):
     """One symbol a line, so that a change shows as the lines of its symbols."""
     lines = [json.dumps(key) + ": " + json.dumps(value, separators=(",", ":")) for key, value in symbols.items()]
     text = '{"symbols": {\n' + ",\n".join(lines) + "\n}}\n"
-    (LIBRARY / name).write_text(text, encoding="utf-8")
+    with open(library_path(name), "w", encoding="utf-8") as f:
+        f.write(text)
 
 
 def main():

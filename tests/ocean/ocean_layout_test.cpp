@@ -27,7 +27,7 @@ struct Placed {
 // table, without a world: road points in route order and the layers' clips.
 struct Layout {
   explicit Layout(rt::Library& lib) {
-    const game::PieceTable table = game::oceanPieces();
+    const game::PieceTable table = game::oceanPieces(lib);
     for (int n = 1; n <= static_cast<int>(table.positions.size()); ++n) {
       auto piece = lib.create(table.prefix + std::to_string(n));
       const rt::Point origin = table.positions[static_cast<std::size_t>(n - 1)];

@@ -450,7 +450,27 @@ Placement toPlacement(const json& v, const Where& symbolWhere, std::size_t index
 
 // --- Symbols, sounds, files --------------------------------------------------
 
-constexpr std::string_view kSymbolKeys[] = {"frames", "labels", "children"};
+constexpr std::string_view kSymbolKeys[] = {"frames", "labels", "children", "tables"};
+
+NumberTable toTable(const json& v, const Where& w) {
+  toList(v, w, "its rows");
+  if (v.empty() || v.size() > static_cast<std::size_t>(kMaxTableRows))
+    w.fail("must hold 1 to " + std::to_string(kMaxTableRows) + " rows, not " + std::to_string(v.size()));
+  NumberTable table;
+  table.reserve(v.size());
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    const Where row = w / ("row " + std::to_string(i + 1));
+    toList(v[i], row, "a row");
+    if (v[i].empty() || v[i].size() > static_cast<std::size_t>(kMaxTableColumns))
+      row.fail("must hold 1 to " + std::to_string(kMaxTableColumns) + " numbers, not " + std::to_string(v[i].size()));
+    if (i > 0 && v[i].size() != table.front().size())
+      row.fail("holds " + std::to_string(v[i].size()) + " numbers, row 1 holds " +
+               std::to_string(table.front().size()));
+    auto& out = table.emplace_back();
+    for (const json& n : v[i]) out.push_back(toNumber(n, row, "an entry"));
+  }
+  return table;
+}
 
 ClipSymbol toSymbol(const std::string& name, const json& v, const std::string& file, const Where& inFile) {
   const Where w = inFile / ("symbol " + inQuotes(name));
@@ -480,6 +500,13 @@ ClipSymbol toSymbol(const std::string& name, const json& v, const std::string& f
     s.placements.reserve(children->size());
     for (std::size_t i = 0; i < children->size(); ++i)
       s.placements.push_back(toPlacement((*children)[i], w, i, s.frames));
+  }
+  if (const json* tables = f.find("tables")) {
+    if (!tables->is_object()) w.fail("\"tables\" must be an object, not " + typeName(*tables));
+    for (const auto& [table, rows] : tables->items()) {
+      if (table.empty()) w.fail("a table name must not be empty");
+      s.tables[table] = toTable(rows, w / ("table " + inQuotes(table)));
+    }
   }
   return s;
 }

@@ -16,6 +16,8 @@ namespace rt::assets {
 // must not make the runtime build huge timelines or polygons.
 inline constexpr int kMaxFrames = 100000;
 inline constexpr int kMaxVertices = 1000;
+inline constexpr int kMaxTableRows = 1000;
+inline constexpr int kMaxTableColumns = 100;
 
 struct ParsedFile {
   std::string file;

@@ -30,6 +30,20 @@ const SoundInfo* Library::sound(const std::string& id) const {
   return it == sounds_.end() ? nullptr : &it->second;
 }
 
+const NumberTable& Library::table(const std::string& symbolName, const std::string& name,
+                                  std::size_t columns) const {
+  const ClipSymbol* s = symbol(symbolName);
+  if (!s) throw Error("no symbol \"" + symbolName + "\" in the asset library for its table \"" + name + "\"");
+  const std::string where = s->file + ": symbol \"" + symbolName + "\": ";
+  auto it = s->tables.find(name);
+  if (it == s->tables.end()) throw Error(where + "has no table \"" + name + "\"");
+  // The reader has made every row as long as the first.
+  if (it->second.front().size() != columns)
+    throw Error(where + "table \"" + name + "\" has " + std::to_string(it->second.front().size()) +
+                " numbers a row, not " + std::to_string(columns));
+  return it->second;
+}
+
 void Library::bindClass(const std::string& name, Factory factory) {
   // A silent replacement would make the result depend on the order of binding.
   if (!classes_.emplace(name, std::move(factory)).second)

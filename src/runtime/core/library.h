@@ -30,6 +30,10 @@ class Library : public std::enable_shared_from_this<Library> {
   const ClipSymbol* symbol(const std::string& name) const;
   std::shared_ptr<const ClipSymbol> symbolPtr(const std::string& name) const;
   const SoundInfo* sound(const std::string& id) const;
+  // The symbol's table `name` with `columns` numbers a row; throws rt::Error
+  // naming the file and the symbol when the symbol, the table or that width
+  // is missing.
+  const NumberTable& table(const std::string& symbol, const std::string& name, std::size_t columns) const;
   const std::map<std::string, std::shared_ptr<const ClipSymbol>>& symbols() const { return symbols_; }
   const std::map<std::string, SoundInfo>& sounds() const { return sounds_; }
   // Folder that sound files are relative to.

@@ -47,12 +47,17 @@ struct Placement {
   bool moves() const { return keyframes.size() > 1; }
 };
 
+// Rows of numbers that a symbol carries for the code that builds it; every
+// row of one table has the same length.
+using NumberTable = std::vector<std::vector<double>>;
+
 struct ClipSymbol {
   std::string name;
   int frames = 1;
   std::map<std::string, int> labels;
   std::vector<Placement> placements;  // bottom first
   std::string file;                   // where it was read, for messages
+  std::map<std::string, NumberTable> tables{};
 };
 
 struct SoundInfo {

@@ -4,6 +4,7 @@
 #include "game/clips/worlds/end_picture.h"
 #include "game/clips/worlds/event_dispatch.h"
 #include "game/cui/control/sound_play_control.h"
+#include "runtime/core/library.h"
 #include "runtime/core/runtime.h"
 #include "runtime/time/tweens.h"
 
@@ -26,22 +27,22 @@ Reaction walk3(Reaction r) {
 
 }  // namespace
 
-PieceTable oceanPieces() {
-  return {"GSCENE",
-          {{0, 0},
-           {5775.7, 1669},
-           {5787.4, 4253},
-           {7717.7, 4687.65},
-           {11645.55, 2768},
-           {14523.15, 2709},
-           {20711.7, 4112.4},
-           {24114.4, 9162.3},
-           {29398.55, 7885.3}}};
+PieceTable oceanPieces(const rt::Library& library) {
+  PieceTable table{"GSCENE", {}};
+  for (const std::vector<double>& row : library.table("OceanWorld", "pieces", 2))
+    table.positions.push_back({row[0], row[1]});
+  return table;
 }
 
-OceanWorld::OceanWorld() : RoadWalkEngine(oceanParams(), oceanPieces()) {
+OceanWorld::OceanWorld() : RoadWalkEngine(oceanParams(), {}) {
   setScript(oceanScript());
   addFrameScript(1, [this] { start(); });
+}
+
+void OceanWorld::constructed() {
+  RoadWalkEngine::constructed();
+  // The table comes with the world's assets, which the clip reaches only now.
+  setPieces(oceanPieces(runtime()->library()));
 }
 
 WorldScript OceanWorld::oceanScript() {

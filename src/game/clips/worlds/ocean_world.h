@@ -6,13 +6,16 @@
 #include <string>
 
 #include "game/clips/worlds/road_walk_engine.h"
+#include "runtime/core/library.h"
 #include "runtime/core/scheduler.h"
 #include "runtime/time/delayed_calls.h"
 
 namespace game {
 
 // Where each ocean piece lies in the scene; entry n - 1 is "GSCENE" + n.
-PieceTable oceanPieces();
+// Read from the "pieces" table of the library's "OceanWorld"; throws
+// rt::Error naming the file and the symbol where it is missing.
+PieceTable oceanPieces(const rt::Library& library);
 
 class OceanWorld : public RoadWalkEngine {
  public:
@@ -21,6 +24,7 @@ class OceanWorld : public RoadWalkEngine {
   static constexpr double kSlowSpeed = 15;
 
   OceanWorld();
+  void constructed() override;
 
   // Stops listening on the scene and the walk timer; a walk that has not
   // started yet and a pending resume are called off too.

@@ -119,6 +119,8 @@ class RoadWalkEngine : public RoadWorld {
   virtual void onRabbitIn() {}
 
   RoadWalkState& walkState() { return state_; }
+  // For a world whose table comes with its assets, once it is built.
+  void setPieces(PieceTable pieces) { pieces_ = std::move(pieces); }
   // Goes to a label of the rabbit and stops; an unknown label is logged.
   void showRabbit(const std::string& label);
   // Owner-bound scheduling for the world's reactions.
