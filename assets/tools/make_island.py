@@ -26,14 +26,13 @@ Run from anywhere: python3 assets/tools/make_island.py
 """
 
 import math
-import os
 import random
 
-from library_json import write_symbols
-from make_ocean import (circle, clip_polygon, clip_symbol, drawn, ellipse, floor_y, local, placed, polygon,
-                        polygon_area, polyline, ramp, rect, sampled, star, stroke)
-
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "library")
+from drawing import circle, drawn, ellipse, line, placed, polygon, rect, stroke
+from library_json import library_path, write_symbols
+from make_ocean import ramp
+from road_world import (Piece, at, background, check_covered, clip_polygon, clip_polyline, clip_symbol, floor_y,
+                        piece_symbols, polygon_area, road_rotations, sampled, scene_symbol, world_symbol)
 
 INK = "#3d3552"
 
@@ -74,17 +73,17 @@ MAX_TILT = 12
 # Event clips: (piece, layer, name, class, dx, dy) with the offset from the
 # clip's road point.
 CLIPS = [
-    (1, "back", "e_flyship", "IslandPuzzleB", 650, -420),
-    (4, "back", "e_cao", "DinoThrowPuzzle", 650, -420),
-    (6, "back", "e_rock", "StatuePuzzle", 650, -420),
-    (6, "back", "e_penquan", "FountainPuzzle", 650, -420),
-    (7, "back", "e_egg", "EggPuzzleA", 650, -420),
-    (8, "back", "e_cake", "EggPuzzleB", 650, -420),
-    (9, "back", "e_huoshan", "IslandPuzzleA", 650, -420),
+    (1, "back", "e_flyship", "IslandPuzzleB", 900, -420),
+    (4, "back", "e_cao", "DinoThrowPuzzle", 900, -420),
+    (6, "back", "e_rock", "StatuePuzzle", 900, -420),
+    (6, "back", "e_penquan", "FountainPuzzle", 900, -420),
+    (7, "back", "e_egg", "EggPuzzleA", 900, -420),
+    (8, "back", "e_cake", "EggPuzzleB", 900, -420),
+    (9, "back", "e_huoshan", "IslandPuzzleA", 900, -420),
     (10, "back", "e_luo", "LuoEvent", 500, -200),
-    (11, "back", "e_papa", "TimeShipPuzzle", 650, -420),
-    (11, "back", "e_bihua", "MuralPuzzle", 650, -420),
-    (13, "back", "e_jump", "StepsPuzzle", 650, -420),
+    (11, "back", "e_papa", "TimeShipPuzzle", 900, -420),
+    (11, "back", "e_bihua", "MuralPuzzle", 900, -420),
+    (13, "back", "e_jump", "StepsPuzzle", 900, -420),
 ]
 
 # The volcano behind the slope: its foot, its rim and how wide it is there.
@@ -134,31 +133,20 @@ def point_xy(x):
     return x, ground_y(x) - 2
 
 
-def slope_tilt(a, b):
-    return math.degrees(math.atan2(b[1] - a[1], b[0] - a[0]))
-
-
 def is_event_point(name):
     return any(c[2] == "e_" + name[2:] for c in CLIPS)
 
 
-def road_rotations():
-    rot = {}
-    pts = [point_xy(x) for _, _, x in ROUTE]
-    for i, (_, name, _) in enumerate(ROUTE):
-        if is_event_point(name):
-            rot[name] = 0
-            continue
-        tilts = []
-        for a, b in ((i - 1, i), (i, i + 1)):
-            if 0 <= a and b < len(pts):
-                t = slope_tilt(pts[a], pts[b])
-                # Jumps up a cliff are not walked; they do not tilt the rabbit.
-                if abs(t) <= 30:
-                    tilts.append(t)
-        t = sum(tilts) / len(tilts) if tilts else 0
-        rot[name] = round(max(-MAX_TILT, min(MAX_TILT, t)), 1)
-    return rot
+def route():
+    """The road as the builder takes it: (piece, name, x, y)."""
+    return [(p, name) + point_xy(x) for p, name, x in ROUTE]
+
+
+def rotations():
+    # Upright at events, and where the rabbit lands on top of a cliff: the
+    # jumps up the cliffs are not walked.
+    upright = {name for _, name, _ in ROUTE if is_event_point(name)} | {"r_e1"}
+    return road_rotations(route(), upright, MAX_TILT)
 
 
 # ------------------------------------------------------------------ scenery
@@ -169,7 +157,7 @@ def fern(scale=1.0, colour="#3f9e3a", dark="#2c7229"):
         a = math.radians(ang - 90)
         tip = (length * math.cos(a) * scale, length * math.sin(a) * scale)
         mid = (tip[0] * 0.5, tip[1] * 0.5 - 30 * scale)
-        out.append(polyline([(0, 0), mid, tip], dark, 8 * scale))
+        out.append(line([(0, 0), mid, tip], dark, 8 * scale))
         for k in range(1, 7):
             t = k / 7
             px, py = tip[0] * t, tip[1] * t - 30 * scale * math.sin(math.pi * t)
@@ -214,7 +202,7 @@ def long_neck(body="#8bc34a", belly="#c5e1a5", spots="#689f38"):
                 stroke(INK, 4)),
         ellipse(270, -860, 190, 100, body, stroke(INK, 4)),
         circle(400, -830, 12, "#ffffff"), circle(404, -830, 6, INK),
-        polyline([(420, -790), (450, -795)], INK, 4),
+        line([(420, -790), (450, -795)], INK, 4),
     ] + [circle(x, y, 26, spots) for x, y in [(-200, -330), (-60, -350), (60, -320), (-120, -280)]]
 
 
@@ -227,9 +215,9 @@ def rex(body="#ef8a3b", belly="#ffd39b"):
         ellipse(-80, -300, 260, 210, body, stroke(INK, 4)),
         ellipse(-40, -250, 150, 130, belly),
         ellipse(-200, -420, 220, 150, body, stroke(INK, 4)),
-        polyline([(-190, -330), (-90, -320)], INK, 4),
+        line([(-190, -330), (-90, -320)], INK, 4),
         circle(-110, -380, 14, "#ffffff"), circle(-114, -380, 7, INK),
-        polyline([(-40, -240), (-80, -215)], body, 16),
+        line([(-40, -240), (-80, -215)], body, 16),
     ]
 
 
@@ -257,7 +245,7 @@ def egg_nest():
         out.append(ellipse(x - 55, -190, 110, 150, c, stroke(INK, 3)))
         out += [circle(x - 20, -140, 10, "#8bc34a"), circle(x + 18, -110, 8, "#8bc34a"),
                 circle(x + 8, -160, 7, "#f48fb1")]
-    out.append(polyline([(-170, -40), (-100, -20), (0, -30), (100, -18), (170, -40)], "#7c5a30", 6))
+    out.append(line([(-170, -40), (-100, -20), (0, -30), (100, -18), (170, -40)], "#7c5a30", 6))
     return out
 
 
@@ -268,7 +256,7 @@ def boulder(w=260, h=170, c=ROCK):
 
 
 def bones():
-    return [polyline([(-160, -20), (160, -40)], "#f5efe0", 26),
+    return [line([(-160, -20), (160, -40)], "#f5efe0", 26),
             circle(-170, -30, 22, "#f5efe0"), circle(-160, -6, 20, "#f5efe0"),
             circle(170, -52, 22, "#f5efe0"), circle(164, -26, 20, "#f5efe0"),
             ellipse(-60, -90, 120, 70, "#f5efe0", stroke("#cfc6b0", 3)),
@@ -409,14 +397,9 @@ def sea(rect_):
     for k in range(3):
         wy = 500 + k * 90
         waves = [(x, wy + 8 * math.sin(x / 70 + k)) for x in range(int(x0), int(min(x1, 7000)) + 40, 40)]
-        for run in clip_polyline_runs(waves, rect_):
-            items.append(polyline(run, "#d8f1ff", 5, alpha=0.6))
+        for run in clip_polyline(waves, rect_):
+            items.append(line(run, "#d8f1ff", 5, alpha=0.6))
     return items
-
-
-def clip_polyline_runs(points, rect_):
-    from make_ocean import clip_polyline
-    return clip_polyline(points, rect_)
 
 
 def far_island(rect_):
@@ -495,7 +478,7 @@ def cliffs(rect_):
             items += clipped(face, rect_, ROCK, stroke(ROCK_DARK, 5))
             for k in range(1, 4):
                 y = a[1] + (b[1] - a[1]) * k / 4
-                items += [polyline([(a[0] - 10, y), (a[0] + 50, y - 30)], ROCK_DARK, 4)] if rect_[0] <= a[0] <= rect_[2] else []
+                items += [line([(a[0] - 10, y), (a[0] + 50, y - 30)], ROCK_DARK, 4)] if rect_[0] <= a[0] <= rect_[2] else []
     return items
 
 
@@ -508,33 +491,20 @@ def clip_grass(turf, rect_):
 
 
 def background_symbol(piece, on_bg=()):
+    """One slab as wide as the background: the world walks every display
+    object on every frame, so a background of few drawings is faster. The
+    stroked edges are drawn whole, right after the fill they edge."""
     x0, y0, x1, y1 = BACKGROUNDS[piece]
-    ox, oy = PIECES[piece - 1]
-    slabs = []
-    x = x0
-    while x < x1:
-        slabs.append((x, y0, min(x + SLAB + SEAM, x1), y1))
-        x += SLAB
-    kinds = [[sky(sl), volcano(sl), sea(sl), hills(sl), terrain(sl)] for sl in slabs]
+    origin = PIECES[piece - 1]
     outline = volcano_outline()
-    whole = (x0, y0, x1, y1)
-    # Stroked lines are drawn once per background, right after the fill they edge.
-    edges = {1: [polyline(run, "#8d7b6f", 6) for half in (outline[:11], outline[11:])
-                 for run in clip_polyline_runs(half, whole)],
-             4: cliffs(whole)}
-    # One drawing for the whole background, kind by kind from the back: the
-    # world walks every display object on every frame, so fewer is faster.
-    items = []
-    for k in range(len(kinds[0])):
-        for per_slab in kinds:
-            items += per_slab[k]
-        items += edges.get(k, [])
-    kids = [drawn(local(items, ox, oy))]
-    for p, sym, lx, ly, scale in LIVING:
-        if p == piece:
-            kids.append(placed(sym, lx - ox, ly - oy, scale=scale if scale != 1 else None, mouseEnabled=False))
-    kids += list(on_bg)
-    return clip_symbol(kids)
+
+    def art(cut, edge):
+        edges = [line(run, "#8d7b6f", 6) for half in (outline[:11], outline[11:]) for run in clip_polyline(half, cut)]
+        return [sky(cut), volcano(cut), edges, sea(cut), hills(cut), terrain(cut), cliffs(cut)]
+
+    living = [placed(sym, lx - origin[0], ly - origin[1], scale=scale if scale != 1 else None, mouseEnabled=False)
+              for p, sym, lx, ly, scale in LIVING if p == piece]
+    return background((x0, y0, x1, y1), origin, art, slab=x1 - x0, children=living + list(on_bg))
 
 
 # Life of the sky: (piece, symbol, x, y, scale) in scene coordinates.
@@ -577,55 +547,42 @@ SCENERY = {
 }
 
 
-def piece_symbols():
+def pieces():
     syms, bgs = {}, {}
-    rot = road_rotations()
+    rot = rotations()
     for n in range(1, len(PIECES) + 1):
         ox, oy = PIECES[n - 1]
-        name = "QSCENE%d" % n
-        road = []
-        for p, pn, x in ROUTE:
-            if p == n:
-                px, py = point_xy(x)
-                road.append(placed("IslandRoadPoint", px - ox, py - oy, name=pn, rotation=rot[pn] or None))
+        road = [(pn, x, y, rot[pn]) for p, pn, x, y in route() if p == n]
         layers = {"back": [], "front": []}
         on_bg = []
         for layer, sym, x, scale in SCENERY.get(n, []):
-            c = placed(sym, x - ox, ground_y(x) + 4 - oy, scale=scale if scale != 1 else None, mouseEnabled=False)
-            # The first pieces are only background and road: their scenery is part of the background.
-            (on_bg if n <= 3 and layer == "back" else layers[layer]).append(c)
+            thing = at(sym, x, ground_y(x) + 4, scale=scale if scale != 1 else None, mouseEnabled=False)
+            # The first pieces' scenery behind the road is part of their background.
+            if n <= 3 and layer == "back":
+                on_bg.append(placed(sym, x - ox, ground_y(x) + 4 - oy, scale=thing.keys["scale"], mouseEnabled=False))
+            else:
+                layers[layer].append(thing)
         for p, layer, cname, cls, dx, dy in CLIPS:
             if p == n:
-                rx = next(x for _, pn, x in ROUTE if pn == "r_" + cname[2:])
-                px, py = point_xy(rx)
-                layers[layer].append(placed(cls, px + dx - ox, py + dy - oy, name=cname))
-        kids = [placed(name + "_bg", name="bg"), placed(name + "_road", name="roadLayer")]
-        syms[name + "_road"] = clip_symbol(road)
-        for layer in ("back", "front"):
-            if layers[layer]:
-                syms["%s_%s" % (name, layer)] = clip_symbol(layers[layer])
-                kids.append(placed("%s_%s" % (name, layer), name=layer + "Layer"))
-        syms[name] = clip_symbol(kids)
-        bgs[name + "_bg"] = background_symbol(n, on_bg)
+                px, py = point_xy(next(x for _, pn, x in ROUTE if pn == "r_" + cname[2:]))
+                layers[layer].append(at(cls, px + dx, py + dy, name=cname))
+        piece = Piece("QSCENE%d" % n, (ox, oy), road, layers["back"], layers["front"], background_symbol(n, on_bg))
+        s, b = piece_symbols(piece, "IslandRoadPoint")
+        syms.update(s)
+        bgs.update(b)
     return syms, bgs
 
 
 def world_symbols():
-    s = {}
     start = point_xy(ROUTE[0][2])
-    s["DinoIslandWorld"] = clip_symbol([
-        placed("IslandScene", name="scene"),
-        placed("IslandFinaleAnim", 960, 540, name="mv", visible=False),
-        placed("IslandEndPicture", 960, 540, name="picMc", visible=False),
-    ])
-    s["IslandScene"] = clip_symbol([
-        placed("IslandLayer", name="bgLayer"),
-        placed("IslandLayer", name="roadLayer"),
-        placed("IslandLayer", name="backLayer"),
-        placed("IslandRabbit", start[0], start[1], name="rabbit"),
-        placed("IslandLayer", name="frontLayer"),
-    ])
-    return s
+    return {
+        "DinoIslandWorld": world_symbol(PIECES, [
+            placed("IslandScene", name="scene"),
+            placed("IslandFinaleAnim", 960, 540, name="mv", visible=False),
+            placed("IslandEndPicture", 960, 540, name="picMc", visible=False),
+        ]),
+        "IslandScene": scene_symbol("IslandLayer", "IslandRabbit", start),
+    }
 
 
 def finale_symbols():
@@ -654,14 +611,15 @@ def finale_symbols():
 
 
 def main():
-    pieces, bgs = piece_symbols()
+    check_covered(route(), BACKGROUNDS.values())
+    syms, bgs = pieces()
     world = world_symbols()
-    world.update(pieces)
+    world.update(syms)
     art = scenery_symbols()
     art.update(finale_symbols())
-    write_symbols(os.path.join(OUT, "island_world.json"), world)
-    write_symbols(os.path.join(OUT, "island_world_bg.json"), bgs)
-    write_symbols(os.path.join(OUT, "island_world_art.json"), art)
+    write_symbols(library_path("island_world.json"), world)
+    write_symbols(library_path("island_world_bg.json"), bgs)
+    write_symbols(library_path("island_world_art.json"), art)
 
 
 if __name__ == "__main__":

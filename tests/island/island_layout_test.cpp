@@ -21,7 +21,7 @@ struct Point {
 class IslandLayout : public ::testing::Test {
  protected:
   IslandLayout() {
-    const game::PieceTable table = game::islandPieces();
+    const game::PieceTable table = game::islandPieces(run.rt.library());
     for (int n = 1; n <= static_cast<int>(table.positions.size()); ++n) {
       rt::DisplayObjectPtr piece;
       run.rt.call([&] { piece = run.rt.library().create(table.prefix + std::to_string(n)); });

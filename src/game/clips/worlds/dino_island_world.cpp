@@ -6,6 +6,7 @@
 #include "game/cui/control/sound_play_control.h"
 #include "game/cui/events/dark_event.h"
 #include "game/cui/scenes/dark_scene.h"
+#include "runtime/core/library.h"
 #include "runtime/core/runtime.h"
 #include "runtime/time/tweens.h"
 
@@ -25,26 +26,22 @@ RabbitLabels walk4() { return {.walk = "walk4", .hold = "hold4", .show = "walk4"
 
 }  // namespace
 
-PieceTable islandPieces() {
-  return {"QSCENE",
-          {{-11.5, -5.4},
-           {1917.55, -5.4},
-           {3845.55, -5.45},
-           {6650.95, -5.45},
-           {8544.2, -861},
-           {12418.4, -137.6},
-           {16278.35, -1544},
-           {18190.1, -1539},
-           {22018.55, -2302},
-           {25888.5, -2305},
-           {31645.5, -3431},
-           {35506.95, -3426},
-           {41268.15, -3426}}};
+PieceTable islandPieces(const rt::Library& library) {
+  PieceTable table{"QSCENE", {}};
+  for (const std::vector<double>& row : library.table("DinoIslandWorld", "pieces", 2))
+    table.positions.push_back({row[0], row[1]});
+  return table;
 }
 
-DinoIslandWorld::DinoIslandWorld() : RoadWalkEngine(islandParams(), islandPieces()) {
+DinoIslandWorld::DinoIslandWorld() : RoadWalkEngine(islandParams(), {}) {
   setScript(islandScript());
   addFrameScript(1, [this] { start(); });
+}
+
+void DinoIslandWorld::constructed() {
+  RoadWalkEngine::constructed();
+  // The table comes with the world's assets, which the clip reaches only now.
+  setPieces(islandPieces(runtime()->library()));
 }
 
 std::shared_ptr<DinoIslandWorld> DinoIslandWorld::me() {

@@ -12,8 +12,9 @@
 
 namespace game {
 
-// Where each island piece lies in the scene; entry n - 1 is "QSCENE" + n.
-PieceTable islandPieces();
+// Where each island piece lies in the scene, from the world clip's table in
+// the library; entry n - 1 is "QSCENE" + n.
+PieceTable islandPieces(const rt::Library& library);
 
 class DinoIslandWorld : public RoadWalkEngine {
  public:
@@ -22,6 +23,8 @@ class DinoIslandWorld : public RoadWalkEngine {
   static constexpr double kSlowSpeed = 15;
 
   DinoIslandWorld();
+  // Reads the piece table.
+  void constructed() override;
 
   // Also calls off what the world still has pending (the arrival, the
   // flight, the walk after the landing) and ends an adjust pan.
