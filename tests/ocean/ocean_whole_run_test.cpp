@@ -11,6 +11,7 @@
 #include "ocean/ocean_run.h"
 #include "runtime/platform/modules.h"
 #include "support/env_override.h"
+#include "support/readable_event.h"
 #include "support/temp_dir.h"
 #include "support/trace_lines.h"
 
@@ -63,11 +64,14 @@ TEST(OceanWholeRun, AChildPlaysFromTheWorldMenuThroughEveryEventToTheEndPictureA
   // The child plays every event as it comes; all along, the backgrounds must
   // cover the screen wherever the walk and the events take the camera.
   ChildPlayer child(run.rt);
+  testsupport::ReadableCheck readable(run.rt, *run.root);
+  readable.attach(child);
   auto picture = run.world().child<game::EndPicture>("picMc");
   std::string holes;
   const bool ended = run.playUntil(
       child, [&] { return picture->visible(); }, 600000,
       [&] {
+        readable.lookAtWalk(run.s().nowPot ? run.s().nowPot->name() : "", run.rabbit(), run.walkInView());
         if (run.rt.now() % 500 < ChildPlayer::kLookMs && holes.empty())
           if (auto p = uncovered(run))
             holes = "at " + std::to_string(run.rt.now()) + " ms, stage point " + std::to_string(p->x) + ", " +
@@ -85,6 +89,33 @@ TEST(OceanWholeRun, AChildPlaysFromTheWorldMenuThroughEveryEventToTheEndPictureA
   EXPECT_EQ(holes, "") << "a stretch of the screen without background";
   EXPECT_EQ(child.missedPresses(), std::vector<std::string>{}) << "pieces that a press could not reach";
   EXPECT_EQ(child.outOfView(), std::vector<std::string>{}) << "pieces and places partly off the screen";
+  // Known, being mended in the ocean's art; the list only shrinks.
+  const std::vector<std::string> known = {
+      "e_weiba: t3 is a small piece",
+      "e_weiba: h3 is a place outside the band every screen shows",
+      "walk from r_weiba: rabbit is off the screen",
+      "e_haikui: m1 looks like m2 but takes other pieces",
+      "e_haikui: m1 looks like m3 but takes other pieces",
+      "e_haikui: m1 looks like m4 but takes other pieces",
+      "e_haikui: m2 looks like m3 but takes other pieces",
+      "e_haikui: m2 looks like m4 but takes other pieces",
+      "e_haikui: m3 looks like m4 but takes other pieces",
+      "walk from r_dance: rabbit is off the screen",
+      "e_wuzei: h1 looks like h2 but takes other pieces",
+      "e_qian: p2a is a small piece",
+      "e_qian: h2a is a small place",
+      "e_qian: p3a is a small piece",
+      "e_qian: h3a is a small place",
+      "e_qian: p5a is a small piece",
+      "e_qian: p4a is a small piece",
+      "e_qian: h4a is a small place",
+      "e_qian: h5a is a small place",
+      "e_tai: p1a is a piece outside the band every screen shows",
+      "e_tai: p2a is a piece outside the band every screen shows",
+      "e_tai: p3a is a piece outside the band every screen shows",
+      "e_tai: p4a is a piece outside the band every screen shows",
+  };
+  EXPECT_EQ(readable.findings(), known) << readable.report();
   EXPECT_EQ(analytics(run), (std::vector<std::string>{"海洋尾巴", "海洋海草", "海洋海螺", "海洋海葵", "海洋贝壳跳舞",
                                                       "海洋沉船", "海洋乌贼", "海洋潜艇", "海洋舞台"}));
   // Every drag was a right drop: the chime, then the colour and the shape.

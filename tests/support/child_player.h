@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,22 @@ namespace testsupport {
 struct Drag {
   rt::DisplayObjectPtr piece;
   rt::DisplayObjectPtr target;
+};
+
+// A place a piece is dropped on, and what the child sees of it: the place
+// itself, or for a slot (hidden until filled) the target that holds it.
+struct Place {
+  rt::DisplayObjectPtr at;
+  rt::DisplayObjectPtr face;
+  bool free = false;
+};
+
+// What an event offers now, by the boards' naming rules: its pieces, the
+// places they go and which piece fits which place.
+struct Board {
+  std::vector<rt::DisplayObjectPtr> pieces;
+  std::vector<Place> places;
+  std::function<bool(const rt::DisplayObject& piece, const Place& place)> fits;
 };
 
 class ChildPlayer {
@@ -53,11 +70,15 @@ class ChildPlayer {
       return false;
     }
     if (++still_ < kStillLooks) return false;
+    if (beforeDrag) beforeDrag(event);
     drag(*next);
     still_ = 0;
     lastPiece_.reset();
     return true;
   }
+
+  // Runs just before each drag, with the event as the child sees it.
+  std::function<void(const rt::DisplayObjectPtr& event)> beforeDrag;
 
   int drags() const { return drags_; }
   // Drags whose press did not reach the piece (something covered it).
@@ -66,13 +87,27 @@ class ChildPlayer {
   const std::vector<std::string>& outOfView() const { return outOfView_; }
 
   static std::optional<Drag> nextDrag(const rt::DisplayObjectPtr& event) {
-    if (auto* puzzle = dynamic_cast<game::ShapeAssemblyPuzzle*>(event.get())) return boardDrag(*puzzle);
-    if (auto* tray = dynamic_cast<game::TrayChoiceEvent*>(event.get())) return trayDrag(*tray);
-    if (auto* slots = dynamic_cast<game::SlotFillEvent*>(event.get())) return slotDrag(*slots);
+    if (auto* puzzle = dynamic_cast<game::ShapeAssemblyPuzzle*>(event.get()); puzzle && puzzle->dragging())
+      return std::nullopt;
+    const std::optional<Board> board = boardOf(event);
+    if (!board) return std::nullopt;
+    for (const auto& piece : board->pieces) {
+      if (!takeable(piece)) continue;
+      for (const Place& place : board->places)
+        if (place.free && board->fits(*piece, place)) return Drag{piece, place.at};
+    }
     return std::nullopt;
   }
 
- private:
+  // The open board of a puzzle, the tray and outline of a tray choice, the
+  // tray and slots of a slot fill; none for other clips.
+  static std::optional<Board> boardOf(const rt::DisplayObjectPtr& event) {
+    if (auto* puzzle = dynamic_cast<game::ShapeAssemblyPuzzle*>(event.get())) return puzzleBoard(*puzzle);
+    if (auto* tray = dynamic_cast<game::TrayChoiceEvent*>(event.get())) return trayBoard(*tray);
+    if (auto* slots = dynamic_cast<game::SlotFillEvent*>(event.get())) return slotBoard(*slots);
+    return std::nullopt;
+  }
+
   // Shown, and a press on it is heard (by the piece or a holder of it).
   static bool takeable(const rt::DisplayObjectPtr& piece) {
     if (!piece || !piece->mouseEnabled()) return false;
@@ -85,53 +120,61 @@ class ChildPlayer {
     const rt::Rect b = piece->stageBounds();
     return b.width > 4 && b.height > 4;
   }
+
+ private:
   static bool empty(const rt::DisplayObjectPtr& outline) { return outline && !game::ShapeOutline::isDone(*outline); }
-
   static std::string numbered(char letter, int k) { return std::string(1, letter).append(std::to_string(k)); }
+  static char at(const rt::DisplayObject& o, std::size_t i) { return o.name().size() > i ? o.name()[i] : '\0'; }
 
-  static std::optional<Drag> boardDrag(const game::ShapeAssemblyPuzzle& puzzle) {
+  static std::optional<Board> puzzleBoard(const game::ShapeAssemblyPuzzle& puzzle) {
     const auto board = puzzle.nowbox();
-    if (!board || puzzle.dragging()) return std::nullopt;
+    if (!board) return std::nullopt;
+    Board out;
     if (dynamic_cast<const game::PairedShapePuzzle*>(&puzzle)) {
       for (int k = 1; auto piece = board->getChildByName(numbered('t', k)); ++k) {
-        auto outline = board->getChildByName(numbered('h', k));
-        if (takeable(piece) && empty(outline)) return Drag{piece, outline};
+        out.pieces.push_back(piece);
+        if (auto outline = board->getChildByName(numbered('h', k))) out.places.push_back({outline, outline, empty(outline)});
       }
-      return std::nullopt;
+      // "tK" goes onto "hK".
+      out.fits = [](const rt::DisplayObject& piece, const Place& place) {
+        return piece.name().substr(1) == place.at->name().substr(1);
+      };
+      return out;
     }
     const auto pieces = board->child<rt::DisplayObjectContainer>("boxa");
     const auto outlines = board->child<rt::DisplayObjectContainer>("boxb");
     if (!pieces || !outlines) return std::nullopt;
-    for (const auto& piece : pieces->children()) {
-      if (!takeable(piece)) continue;
-      const std::string kind = game::KindMatchShapePuzzle::kindOf(piece->name());
-      for (const auto& outline : outlines->children())
-        if (game::KindMatchShapePuzzle::kindOf(outline->name()) == kind && empty(outline)) return Drag{piece, outline};
-    }
-    return std::nullopt;
+    out.pieces = pieces->children();
+    for (const auto& outline : outlines->children()) out.places.push_back({outline, outline, empty(outline)});
+    out.fits = [](const rt::DisplayObject& piece, const Place& place) {
+      return game::KindMatchShapePuzzle::kindOf(piece.name()) == game::KindMatchShapePuzzle::kindOf(place.at->name());
+    };
+    return out;
   }
 
-  static std::optional<Drag> trayDrag(const game::TrayChoiceEvent& tray) {
+  static std::optional<Board> trayBoard(const game::TrayChoiceEvent& tray) {
     const auto tbox = tray.child<rt::DisplayObjectContainer>("tbox");
     const auto hmc = tray.getChildByName("hmc");
-    if (!tbox || !hmc || !hmc->visible()) return std::nullopt;
-    for (const auto& piece : tbox->children())
-      if (piece->name().size() > 1 && piece->name()[1] == '1' && takeable(piece)) return Drag{piece, hmc};
-    return std::nullopt;
+    if (!tbox || !hmc) return std::nullopt;
+    // The piece with "1" second is the right one.
+    return Board{tbox->children(), {{hmc, hmc, hmc->visible()}},
+                 [](const rt::DisplayObject& piece, const Place&) { return at(piece, 1) == '1'; }};
   }
 
-  static std::optional<Drag> slotDrag(const game::SlotFillEvent& slots) {
+  static std::optional<Board> slotBoard(const game::SlotFillEvent& slots) {
     const auto sbox = slots.child<rt::DisplayObjectContainer>("sbox");
     const auto mbox = slots.child<rt::DisplayObjectContainer>("mbox");
     if (!sbox || !mbox) return std::nullopt;
-    for (const auto& piece : sbox->children()) {
-      const std::string& n = piece->name();
-      if (n.size() < 3 || !takeable(piece)) continue;
-      const auto target = mbox->child<rt::DisplayObjectContainer>(std::string("m") + n[1]);
-      auto slot = target ? target->getChildByName(std::string("kk") + n[2]) : nullptr;
-      if (slot && !slot->visible()) return Drag{piece, slot};
-    }
-    return std::nullopt;
+    Board out{sbox->children(), {}, {}};
+    for (const auto& target : mbox->children())
+      if (auto holder = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(target))
+        for (const char* slot : {"kk1", "kk2"})
+          if (auto kk = holder->getChildByName(slot)) out.places.push_back({kk, target, !kk->visible()});
+    // A letter, the target's number, the slot's number: "p21" into m2's kk1.
+    out.fits = [](const rt::DisplayObject& piece, const Place& place) {
+      return at(piece, 1) == at(*place.face, 1) && at(piece, 2) == at(*place.at, 2);
+    };
+    return out;
   }
 
   static bool same(const rt::Rect& a, const rt::Rect& b) {

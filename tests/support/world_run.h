@@ -22,6 +22,7 @@
 #include "game/vo/game_data.h"
 #include "runtime/assets/library_loader.h"
 #include "runtime/core/runtime.h"
+#include "runtime/time/tweens.h"
 
 namespace testsupport {
 
@@ -119,6 +120,12 @@ class WorldRun {
     return count;
   }
   double speed() const { return std::hypot(s().vx, s().vy); }
+  // The rabbit walks and no camera move runs on the scene (the follow
+  // camera may move it): where the rabbit must be on the screen.
+  bool walkInView() {
+    return world().walking() && !s().onEvent && !s().ended &&
+           !rt.get<rt::Tweens>().isTweening(world().layers().scene);
+  }
   // The event clip that runs now, or null while the rabbit walks.
   rt::DisplayObjectPtr roadEvent() const {
     if (!s().onEvent || !s().nowPot) return nullptr;
