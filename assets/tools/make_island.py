@@ -47,7 +47,7 @@ PIECES = [
 # cliff the dinosaur throws the rabbit onto, the high meadow above the
 # fountain, and the volcano's slope up to its rim.
 GROUND = [
-    (-600, 800), (6400, 800), (7700, 790), (9000, 770), (9330, 770), (9420, 20), (9520, 0), (15480, 0),
+    (-600, 800), (6400, 800), (7700, 790), (9000, 770), (9330, 770), (9420, 470), (9520, 450), (15480, 450),
     (15560, -880), (15660, -900), (21000, -900), (31000, -2600), (50000, -2600),
 ]
 
@@ -62,9 +62,11 @@ ROUTE = [
     (7, "r_egg", 16500), (7, "r_g1", 17400),
     (8, "r_h1", 18400), (8, "r_cake", 19300), (8, "r_h2", 20400), (8, "r_h3", 21400),
     (9, "r_i1", 22400), (9, "r_huoshan", 23600), (9, "r_i2", 24800),
-    (10, "r_j1", 26200), (10, "r_luo", 27400), (10, "r_j2", 28600), (10, "r_j3", 29800), (10, "r_muma1", 30700),
+    (10, "r_j1", 26200), (10, "r_luo", 27400), (10, "r_j2", 28600), (10, "r_j3", 29800), (10, "r_j4", 30700),
     (11, "r_papa", 32400), (11, "r_k1", 33400), (11, "r_bihua", 34400), (11, "r_k2", 35300),
-    (12, "r_l1", 36300), (12, "r_qian_before", 37300), (12, "r_l2", 38800), (12, "r_l3", 40300),
+    # The widest view for the last stretch up to the steps.
+    (12, "r_l1", 35900), (12, "r_muma1", 36500), (12, "r_qian_before", 37800), (12, "r_l2", 39000),
+    (12, "r_l3", 40300),
     (13, "r_m1", 41600), (13, "r_jump", 42500), (13, "r_m2", 43600),
 ]
 
@@ -556,12 +558,10 @@ def pieces():
         layers = {"back": [], "front": []}
         on_bg = []
         for layer, sym, x, scale in SCENERY.get(n, []):
-            thing = at(sym, x, ground_y(x) + 4, scale=scale if scale != 1 else None, mouseEnabled=False)
-            # The first pieces' scenery behind the road is part of their background.
-            if n <= 3 and layer == "back":
-                on_bg.append(placed(sym, x - ox, ground_y(x) + 4 - oy, scale=thing.keys["scale"], mouseEnabled=False))
-            else:
-                layers[layer].append(thing)
+            # Scenery is part of the background, so that nothing of it is
+            # drawn over a board where the child presses.
+            on_bg.append(placed(sym, x - ox, ground_y(x) + 4 - oy, scale=scale if scale != 1 else None,
+                                mouseEnabled=False))
         for p, layer, cname, cls, dx, dy in CLIPS:
             if p == n:
                 px, py = point_xy(next(x for _, pn, x in ROUTE if pn == "r_" + cname[2:]))
