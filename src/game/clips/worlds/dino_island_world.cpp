@@ -1,6 +1,7 @@
 #include "game/clips/worlds/dino_island_world.h"
 
 #include "game/clips/worlds/cue_events.h"
+#include "game/core/one_shot_wait.h"
 #include "game/clips/worlds/end_picture.h"
 #include "game/clips/worlds/event_dispatch.h"
 #include "game/cui/control/sound_play_control.h"
@@ -26,12 +27,7 @@ RabbitLabels walk4() { return {.walk = "walk4", .hold = "hold4", .show = "walk4"
 
 }  // namespace
 
-PieceTable islandPieces(const rt::Library& library) {
-  PieceTable table{"QSCENE", {}};
-  for (const std::vector<double>& row : library.table("DinoIslandWorld", "pieces", 2))
-    table.positions.push_back({row[0], row[1]});
-  return table;
-}
+PieceTable islandPieces(const rt::Library& library) { return pieceTableOf(library, "DinoIslandWorld", "QSCENE"); }
 
 DinoIslandWorld::DinoIslandWorld() : RoadWalkEngine(islandParams(), {}) {
   setScript(islandScript());
@@ -134,24 +130,24 @@ void DinoIslandWorld::start() {
 
 // The rabbit drops onto the island; the walk starts when it has landed.
 void DinoIslandWorld::arrive() {
-  rt::MovieClip& rabbit = *layers().rabbit;
-  rabbit.setVisible(true);
-  showRabbit("mv1");
-  auto mv = rabbit.child<rt::MovieClip>("mv");
-  if (!mv) {
-    runtime()->log("the island rabbit has no mv in mv1");
-    return;
-  }
-  waitedOn_ = mv;
-  mv->listen(cue_event::kOver, me(), &DinoIslandWorld::onArrivalOver);
-  mv->play();
+  playRabbitPart("mv1", "mv", [this] {
+    showRabbit("walk1");
+    startWalk();
+  });
 }
 
-void DinoIslandWorld::onArrivalOver(rt::Event& e) {
-  e.currentTarget->unlisten(cue_event::kOver, me(), &DinoIslandWorld::onArrivalOver);
-  waitedOn_.reset();
-  showRabbit("walk1");
-  startWalk();
+void DinoIslandWorld::playRabbitPart(const std::string& label, const std::string& part, std::function<void()> then) {
+  rt::MovieClip& rabbit = *layers().rabbit;
+  rabbit.setVisible(true);
+  showRabbit(label);
+  auto mv = rabbit.child<rt::MovieClip>(part);
+  if (!mv) {
+    runtime()->log("the island rabbit has no " + part + " in " + label);
+    return;
+  }
+  // Leaving stops every clip of the world, this one too, so its "over" never comes.
+  waitFor(*mv, cue_event::kOver, weak_from_this(), std::move(then));
+  mv->play();
 }
 
 void DinoIslandWorld::stopWork() {
@@ -166,11 +162,6 @@ void DinoIslandWorld::cancelPending() {
     if (*id != 0) tweens.killDelayedCall(*id);
     *id = 0;
   }
-  if (auto part = waitedOn_.lock()) {
-    part->unlisten(cue_event::kOver, me(), &DinoIslandWorld::onArrivalOver);
-    part->unlisten(cue_event::kOver, me(), &DinoIslandWorld::onLandingOver);
-  }
-  waitedOn_.reset();
   if (flying_)
     DarkScene::getInstanse(runtime()->stage())->unlisten(DarkEvent::DARK_OVER, me(), &DinoIslandWorld::onFlightDark);
   flying_ = false;
@@ -195,29 +186,15 @@ void DinoIslandWorld::onFlightDark(rt::Event& e) {
   flying_ = false;
   moveSceneToBottom();
   directToNextPot();
-  rt::MovieClip& rabbit = *layers().rabbit;
   moveCameraByMc3(layers().rabbit);
-  rabbit.setVisible(true);
-  showRabbit("mv2");
-  addScene(4);
-  auto mv2 = rabbit.child<rt::MovieClip>("mv2");
-  if (!mv2) {
-    runtime()->log("the island rabbit has no mv2 in mv2");
-    return;
-  }
-  waitedOn_ = mv2;
-  mv2->listen(cue_event::kOver, me(), &DinoIslandWorld::onLandingOver);
-  mv2->play();
-}
-
-void DinoIslandWorld::onLandingOver(rt::Event& e) {
-  e.currentTarget->unlisten(cue_event::kOver, me(), &DinoIslandWorld::onLandingOver);
-  waitedOn_.reset();
-  showRabbit("normal");
-  resume_ = delayedCall(kAfterLandingSeconds, [this] {
-    resume_ = 0;
-    resetS();
+  playRabbitPart("mv2", "mv2", [this] {
+    showRabbit("normal");
+    resume_ = delayedCall(kAfterLandingSeconds, [this] {
+      resume_ = 0;
+      resetS();
+    });
   });
+  addScene(4);
 }
 
 }  // namespace game

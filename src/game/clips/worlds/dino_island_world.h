@@ -5,7 +5,9 @@
 // plays and the end picture is shown.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "game/clips/worlds/road_walk_engine.h"
 #include "runtime/time/delayed_calls.h"
@@ -27,7 +29,8 @@ class DinoIslandWorld : public RoadWalkEngine {
   void constructed() override;
 
   // Also calls off what the world still has pending (the arrival, the
-  // flight, the walk after the landing) and ends an adjust pan.
+  // flight, the walk after the landing) and ends an adjust pan; the rabbit's
+  // animations stop with every other clip.
   void stopWork() override;
 
   // The island's script as data; its own parts are the flight and the
@@ -37,11 +40,11 @@ class DinoIslandWorld : public RoadWalkEngine {
  private:
   void start();
   void arrive();
-  void onArrivalOver(rt::Event& e);
+  // The rabbit shown in `label`, whose part `part` plays; then() at its "over".
+  void playRabbitPart(const std::string& label, const std::string& part, std::function<void()> then);
   // The ship carries the rabbit on while the screen is covered.
   void fly();
   void onFlightDark(rt::Event& e);
-  void onLandingOver(rt::Event& e);
   // The event of the point the fountain put the rabbit on starts at once.
   void nextEvent();
   void cancelPending();
@@ -49,7 +52,6 @@ class DinoIslandWorld : public RoadWalkEngine {
 
   rt::DelayedCallId arrival_ = 0;
   rt::DelayedCallId resume_ = 0;
-  std::weak_ptr<rt::MovieClip> waitedOn_;  // the rabbit's part whose "over" is awaited
   bool flying_ = false;
 };
 

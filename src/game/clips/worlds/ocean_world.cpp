@@ -27,12 +27,7 @@ Reaction walk3(Reaction r) {
 
 }  // namespace
 
-PieceTable oceanPieces(const rt::Library& library) {
-  PieceTable table{"GSCENE", {}};
-  for (const std::vector<double>& row : library.table("OceanWorld", "pieces", 2))
-    table.positions.push_back({row[0], row[1]});
-  return table;
-}
+PieceTable oceanPieces(const rt::Library& library) { return pieceTableOf(library, "OceanWorld", "GSCENE"); }
 
 OceanWorld::OceanWorld() : RoadWalkEngine(oceanParams(), {}) {
   setScript(oceanScript());

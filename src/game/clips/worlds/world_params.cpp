@@ -1,5 +1,7 @@
 #include "game/clips/worlds/world_params.h"
 
+#include "runtime/core/library.h"
+
 namespace game {
 
 WorldParams oceanParams() {
@@ -44,6 +46,12 @@ WorldParams islandParams() {
   p.sceneBottom = SceneBottom::BackgroundAtBottom;
   p.addsPiecesOnce = true;
   return p;
+}
+
+PieceTable pieceTableOf(const rt::Library& library, const std::string& world, std::string prefix) {
+  PieceTable table{std::move(prefix), {}};
+  for (const std::vector<double>& row : library.table(world, "pieces", 2)) table.positions.push_back({row[0], row[1]});
+  return table;
 }
 
 }  // namespace game

@@ -7,6 +7,10 @@
 
 #include "runtime/core/geom.h"
 
+namespace rt {
+class Library;
+}
+
 namespace game {
 
 enum class AdjustPan {
@@ -69,5 +73,9 @@ struct PieceTable {
   std::string prefix;
   std::vector<rt::Point> positions;
 };
+
+// The table "pieces" of the world clip's symbol in the library, one row of
+// x and y per piece, for the pieces named prefix + number.
+PieceTable pieceTableOf(const rt::Library& library, const std::string& world, std::string prefix);
 
 }  // namespace game

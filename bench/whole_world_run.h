@@ -1,0 +1,37 @@
+// A whole headless run of a road-walk world, from its start to its end
+// picture, every event played by the tests' child, as a benchmark body.
+// "x_realtime" is the run's virtual length per second of real time.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "../tests/support/child_player.h"
+#include "game/clips/worlds/end_picture.h"
+
+template <class Run>
+void runWholeWorld(benchmark::State& state, const std::function<std::unique_ptr<Run>()>& make, std::int64_t limitMs,
+                   const std::string& failure) {
+  double virtualMs = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto run = make();
+    testsupport::ChildPlayer child(run->rt);
+    state.ResumeTiming();
+    const std::int64_t start = run->rt.now();
+    run->enter();
+    auto picture = run->world().template child<game::EndPicture>("picMc");
+    if (!run->playUntil(child, [&] { return picture->visible(); }, limitMs)) state.SkipWithError(failure.c_str());
+    virtualMs = static_cast<double>(run->rt.now() - start);
+    state.PauseTiming();
+    run.reset();
+    state.ResumeTiming();
+  }
+  state.counters["virtual_s"] = virtualMs / 1000;
+  state.counters["x_realtime"] =
+      benchmark::Counter(virtualMs / 1000 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
