@@ -6,12 +6,13 @@
 #include <set>
 
 #include "runtime/core/error.h"
+#include "runtime/driver/script.h"
 
 namespace app {
 
 namespace {
 
-constexpr int kMaxSide = 16384;
+constexpr int kMaxSide = rt::script::kMaxStageSide;
 
 using rt::Error;
 

@@ -68,6 +68,8 @@ TEST_F(AdExtensionTest, AdsMessagesMapToEvents) {
       {R"({"action":"closed"})", nullptr, {}},
       {R"(["splash"])", nullptr, {}},
       {"not json", nullptr, {}},
+      {R"({"type":"splash","width":1e400})", nullptr, {}},
+      {"3E333", nullptr, {}},
   };
   for (const auto& c : cases) {
     heard.clear();
@@ -81,6 +83,14 @@ TEST_F(AdExtensionTest, AdsMessagesMapToEvents) {
     EXPECT_EQ(heard[0].data, c.data) << c.level;
     EXPECT_FALSE(heard[0].bubbles);
   }
+}
+
+// Copying a record recurses once a level: a message nested without end is
+// refused before the video event would copy its "event".
+TEST_F(AdExtensionTest, AMessageNestedWithoutEndDispatchesNothing) {
+  heard.clear();
+  run.status("ads", R"({"type":"video","event":)" + std::string(200000, '[') + std::string(200000, ']') + "}");
+  EXPECT_TRUE(heard.empty());
 }
 
 TEST_F(AdExtensionTest, EveryMessageGoesToTheLogWhileEnabled) {

@@ -110,6 +110,8 @@ TEST_F(ExternalResManagerTest, AResourceDocumentThatDoesNotValidateIsRetriedLike
       {"{\"symbols\": {\"ResourceClip\": {\"children\": [{\"symbol\": \"MainApp\"}]}}}", "MainApp"},
       {"{\"sounds\": {\"boom\": {\"length\": 10}}, \"symbols\": {\"ResourceClip\": {}}}", "sound \"boom\""},
       {"not json", kRes},
+      {"{\"symbols\": {\"ResourceClip\": {\"frames\": 1e400}}}", "number overflow parsing '1e400' at key \"frames\""},
+      {"3E333", "number overflow"},
   };
   for (const auto& [doc, named] : bad) {
     const std::size_t mark = lines.size();
@@ -135,6 +137,8 @@ TEST_F(ExternalResManagerTest, ABrokenConfigurationEndsLoadingForTheRun) {
   };
   const std::vector<Case> cases{
       {"{not json", "parse error: "},
+      {R"({"thumbs": [], "rate": 1e400})", "parse error: https://appinfo.shapewalk.example/appinfo/getinfo/"},
+      {"3E333", "parse error: "},
       {R"({"thumbs": [{"id": "x", "view": "cp_sea"}], "info": {"y": {"link": "https://s.example/y"}}, "resURL": "https://cdn.shapewalk.example/cp/res.json"})",
        "[ExternalResManager] the configuration's \"thumbs\" entry 0 names \"x\", which \"info\" lacks"},
       {R"({"thumbs": [], "resURL": "https://cdn.shapewalk.example/cp/res.json"})",

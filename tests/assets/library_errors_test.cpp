@@ -154,6 +154,19 @@ const std::vector<BadCase> kBadCases = {
     {"sound file by absolute path",
      {{"bad.json", R"({"sounds": {"bgm": {"length": 10, "file": "/etc/passwd"}}})"}},
      R"(sound "bgm": "file" "/etc/passwd" must be a path inside the library's folder)"},
+    {"sound file name with a NUL",
+     {{"bad.json", R"({"sounds": {"bgm": {"length": 10, "file": "a.wav\u0000.json"}}})"}},
+     R"({dir}/bad.json: sound "bgm": "file" "a.wav\u0000.json" must not hold control characters)"},
+    {"sound file name with a line break",
+     {{"bad.json", R"({"sounds": {"bgm": {"length": 10, "file": "a\nb.wav"}}})"}},
+     R"(sound "bgm": "file" "a\nb.wav" must not hold control characters)"},
+    {"number too large for a double",
+     {{"bad.json", R"({"symbols": {"A": {"frames": 1e400}}})"}},
+     R"({dir}/bad.json: number overflow parsing '1e400' at key "frames")"},
+    {"the five bytes 3E333", {{"bad.json", "3E333"}}, R"({dir}/bad.json: number overflow parsing '3E333')"},
+    {"nesting without end",
+     {{"bad.json", R"({"symbols": )" + std::string(100000, '[')}},
+     R"({dir}/bad.json: nested deeper than 512 levels at key "symbols")"},
     {"colour of the wrong form",
      {{"bad.json", drawing(R"({"rect": [0, 0, 1, 1], "fill": "#12345"})")}},
      R"({dir}/bad.json: symbol "A": child "d": draw item 1: "fill" must be a colour "#RRGGBB", not "#12345")"},
@@ -232,6 +245,40 @@ TEST(LibraryErrors, BadInputIsRefusedWithAMessageNamingFileAndPlace) {
       EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << "message: " << e.what();
     }
     EXPECT_TRUE(rt.library().symbols().empty());
+  }
+}
+
+// The folder's path text says nothing about where a symlink leads.
+TEST(LibraryErrors, SoundFilesResolveInsideTheFolder) {
+  testsupport::TempDir outside("outside");
+  const auto secret = outside.write("secret.wav", "RIFF");
+  const struct {
+    const char* what;
+    std::filesystem::path target;  // the symlink sounds/s.wav leads here
+    bool accepted;
+  } cases[] = {
+      {"a file outside", secret, false},
+      {"a folder outside", outside.path(), false},
+      {"a file inside", "../real.wav", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    rt::Runtime rt;
+    testsupport::TempDir folder("lib");
+    folder.write("real.wav", "RIFF");
+    std::filesystem::create_directories(folder.path() / "sounds");
+    const bool isFolder = std::filesystem::is_directory(c.target);
+    std::filesystem::create_symlink(c.target, folder.path() / "sounds" / "s.wav");
+    const std::string file = isFolder ? "sounds/s.wav/secret.wav" : "sounds/s.wav";
+    folder.write("a.json", R"({"sounds": {"s": {"length": 10, "file": ")" + file + R"("}}})");
+    try {
+      rt::loadLibraryFolder(rt.library(), folder.path());
+      EXPECT_TRUE(c.accepted) << "loaded";
+    } catch (const rt::Error& e) {
+      EXPECT_FALSE(c.accepted) << e.what();
+      EXPECT_EQ(std::string(e.what()), (folder.path() / "a.json").string() + ": sound \"s\": file \"" + file +
+                                           "\" leads outside the library's folder");
+    }
   }
 }
 

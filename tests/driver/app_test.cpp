@@ -119,5 +119,54 @@ TEST_F(AppTest, AFailingScriptFromStandardInputNamesItsLine) {
   EXPECT_NE(r.out.find("0 log "), std::string::npos) << "the trace is flushed before the exit";
 }
 
+// A number too large for a double used to escape the readers as an
+// exception of its own, without the file's name.
+TEST_F(AppTest, ANumberTooLargeIsTheReadersOwnError) {
+  const struct {
+    const char* file;
+    const char* text;
+  } cases[] = {
+      {"library/shell.json", R"({"symbols": {"MainApp": {"frames": 1e400}}})"},
+      {"library/shell.json", R"({"symbols": {"MainApp": {"frames": 3E333}}})"},
+      {"package.json", R"({"applicationId": "com.shapewalk.game", "aspectRatio": "landscape", "x": 1e400})"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + c.text);
+    const fs::path assets = libraryWith(R"({"symbols": {"MainApp": {"frames": 2}}})");
+    std::ofstream(assets / c.file) << c.text;
+    const ProcessResult r = runProgram(kProgram, {"--headless", "--script", "-", "--assets", assets.string()}, "");
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_TRUE(oneLine(r.err)) << r.err;
+    EXPECT_NE(r.err.find((assets / c.file).string() + ": "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("number overflow"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("json.exception"), std::string::npos) << r.err;
+  }
+}
+
+TEST_F(AppTest, ASettingsFileWithANumberTooLargeKeepsTheDefaults) {
+  const fs::path file = state_.path() / "settings.json";
+  std::ofstream(file) << R"({"splashWaitLimitMs":1e400})";
+  const ProcessResult r =
+      runProgram(kProgram, {"--headless", "--script", "-", "--settings", file.string()}, "expect root frame 2\n");
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("settings " + file.string() + ": not valid JSON (number overflow parsing "
+                                                     "'1e400' at key \"splashWaitLimitMs\"); using the built-in defaults"),
+            std::string::npos)
+      << r.out.substr(0, 2000);
+}
+
+// A deep regex used to overflow the stack of the standard library's regex
+// compiler: exit 139 and nothing said.
+TEST_F(AppTest, AnOverDeepRegexIsAScriptError) {
+  const std::string deep = std::string(16000, '(') + "a" + std::string(16000, ')');
+  const ProcessResult r = runProgram(kProgram, {"--headless", "--script", "-"}, "wait 10\nuntil 100 " + deep + "\n");
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err, "script:2: until: regular expression longer than 1000 characters\n");
+  const std::string nested = std::string(400, '(') + std::string(400, ')');
+  const ProcessResult n = runProgram(kProgram, {"--headless", "--script", "-"}, "until 100 " + nested + "\n");
+  EXPECT_EQ(n.exitCode, 1);
+  EXPECT_EQ(n.err, "script:1: until: regular expression nested deeper than 200 levels\n");
+}
+
 }  // namespace
 }  // namespace rt::testing

@@ -45,7 +45,10 @@ INSTANTIATE_TEST_SUITE_P(Table, ScriptErrors,
                                            BadLine{"wait ten", "whole number, got \"ten\""},
                                            BadLine{"wait 1.5", "whole number"},
                                            BadLine{"wait -5", "at least 0"},
-                                           BadLine{"frames 99999999999", "too large"},
+                                           BadLine{"frames 99999999999", "at most 86400"},
+                                           BadLine{"frames 86401", "N must be at most 86400"},
+                                           BadLine{"wait 9223372036854775807", "MS must be at most 3600000"},
+                                           BadLine{"wait 99999999999999999999", "whole number"},
                                            BadLine{"press 10", "press: expected X Y"},
                                            BadLine{"move 10 y", "Y must be a number"},
                                            BadLine{"release nan 3", "X must be a number"},
@@ -58,12 +61,16 @@ INSTANTIATE_TEST_SUITE_P(Table, ScriptErrors,
                                            BadLine{"tap root.#2", "empty name"},
                                            BadLine{"drag root.a", "PATH1 PATH2 [STEPS]"},
                                            BadLine{"drag root.a root.b 0", "STEPS must be at least 1"},
+                                           BadLine{"drag root.a root.b 1001", "STEPS must be at most 1000"},
                                            BadLine{"resize 800", "resize: expected W H"},
                                            BadLine{"resize 0 600", "W must be at least 1"},
+                                           BadLine{"resize 1000000000 600", "W must be at most 16384"},
+                                           BadLine{"resize 800 16385", "H must be at most 16384"},
                                            BadLine{"activate now", "takes no arguments"},
                                            BadLine{"until 100", "until: expected MS REGEX"},
                                            BadLine{"until x log", "MS must be a whole number"},
                                            BadLine{"until 100 (unclosed", "bad regular expression"},
+                                           BadLine{"until 3600001 log", "MS must be at most 3600000"},
                                            BadLine{"expect root", "PATH PROPERTY VALUE"},
                                            BadLine{"expect root colour red", "unknown property \"colour\""},
                                            BadLine{"expect root alpha half", "must be a number"},
@@ -74,6 +81,38 @@ INSTANTIATE_TEST_SUITE_P(Table, ScriptErrors,
                                            BadLine{"dump root stage", "[PATH]"},
                                            BadLine{"snapshot", "snapshot: expected FILE"}),
                          [](const auto& p) { return caseName(p.param.line, p.index); });
+
+// The standard library compiles regexes recursively: a deep one overflows
+// the stack, so the driver refuses it before compiling.
+TEST(ScriptLines, RegexesAreBoundedBeforeTheyCompile) {
+  std::string escaped;  // parentheses that stand for themselves
+  for (int i = 0; i < 300; ++i) escaped += "\\(";
+  const struct {
+    std::string regex;
+    const char* message;  // empty: accepted
+  } cases[] = {
+      {std::string(kMaxRegexDepth, '(') + "a" + std::string(kMaxRegexDepth, ')'), ""},
+      {std::string(kMaxRegexDepth + 1, '(') + "a" + std::string(kMaxRegexDepth + 1, ')'), "nested deeper than 200"},
+      {std::string(300, '(') + std::string(300, ')'), "nested deeper than 200"},
+      {escaped, ""},
+      {std::string(kMaxRegexLength, 'a'), ""},
+      {std::string(kMaxRegexLength + 1, 'a'), "longer than 1000 characters"},
+      {"(a{1000}){1000}", "bad regular expression"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.regex.substr(0, 40));
+    if (!*c.message) {
+      EXPECT_TRUE(parseLine("until 10 " + c.regex));
+      continue;
+    }
+    try {
+      (void)parseLine("until 10 " + c.regex);
+      ADD_FAILURE() << "accepted";
+    } catch (const Error& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+}
 
 TEST(ScriptLines, BlankAndCommentLinesAreNotCommands) {
   for (const char* line : {"", "   ", "\t", "# a note", "   # indented note"}) EXPECT_FALSE(parseLine(line)) << line;

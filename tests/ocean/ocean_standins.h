@@ -148,7 +148,7 @@ inline void bindOceanClasses(rt::Library& lib) {
       {"OceanStagePuzzle", {.atDone = "happy2", .shown = Shown::HiddenToTheEnd}},
   };
   for (const auto& [name, script] : events)
-    lib.bindClass(name, [script] { return std::make_shared<StandInEvent>(script); });
+    lib.bindClass(name, [s = script] { return std::make_shared<StandInEvent>(s); });
   lib.bind<TailStandIn>("TailPuzzle");
   for (const PieceWords& w : endPictureWords()) {
     const std::string color = w.color, shape = w.shape;

@@ -36,9 +36,9 @@ TEST(DeviceLanguage, EnvironmentPrecedence) {
       {{}, "en-US"},
   };
   for (const auto& [env, code] : cases) {
-    const auto lookup = [&env](const char* name) -> std::optional<std::string> {
-      const auto it = env.find(name);
-      return it == env.end() ? std::nullopt : std::optional(it->second);
+    const auto lookup = [&vars = env](const char* name) -> std::optional<std::string> {
+      const auto it = vars.find(name);
+      return it == vars.end() ? std::nullopt : std::optional(it->second);
     };
     EXPECT_EQ(Device::languageOfEnvironment(lookup), code);
   }

@@ -17,6 +17,8 @@ TEST(PackageInfo, ShippedDescriptionLoads) {
 TEST(PackageInfo, MalformedDescriptionsNameTheFileAndTheProblem) {
   const std::pair<const char*, const char*> cases[] = {
       {"{", "not valid JSON"},
+      {R"({"applicationId": "com.x", "aspectRatio": "landscape", "v": 1e400})", "number overflow parsing '1e400' at key \"v\""},
+      {"3E333", "not valid JSON: number overflow parsing '3E333'"},
       {"[]", "one JSON object"},
       {R"({"aspectRatio": "landscape"})", "missing \"applicationId\""},
       {R"({"applicationId": 7, "aspectRatio": "landscape"})", "\"applicationId\" must be a text"},

@@ -60,7 +60,8 @@ TEST_F(SettingsTest, FileValuesReplaceDefaults) {
 }
 
 TEST_F(SettingsTest, MalformedFileIsNamedAndDefaultsKept) {
-  for (const char* text : {R"({"adAppId": "x",)", "[1, 2]", "\"text\"", ""}) {
+  for (const char* text :
+       {R"({"adAppId": "x",)", "[1, 2]", "\"text\"", "", R"({"adAppId": "x", "splashWaitLimitMs":1e400})", "3E333"}) {
     SettingsValues before;
     before.adAppId = "left over";
     settings.set(before);
@@ -70,6 +71,7 @@ TEST_F(SettingsTest, MalformedFileIsNamedAndDefaultsKept) {
     EXPECT_EQ(settings.values().adAppId, "");
     EXPECT_TRUE(trace.logHas("settings " + file.string() + ": ")) << text;
     EXPECT_TRUE(trace.logHas("using the built-in defaults")) << text;
+    EXPECT_FALSE(trace.logHas("json.exception")) << text;
     trace.lines.clear();
   }
 }
@@ -121,9 +123,9 @@ TEST(SettingsPath, UserConfigDirectory) {
       {{}, ""},
   };
   for (const auto& [env, path] : cases) {
-    const auto lookup = [&env](const char* name) -> std::optional<std::string> {
-      const auto it = env.find(name);
-      return it == env.end() ? std::nullopt : std::optional(it->second);
+    const auto lookup = [&vars = env](const char* name) -> std::optional<std::string> {
+      const auto it = vars.find(name);
+      return it == vars.end() ? std::nullopt : std::optional(it->second);
     };
     EXPECT_EQ(Settings::defaultPath(lookup).string(), path);
   }

@@ -7,6 +7,7 @@
 #include "game/ads/ad_events.h"
 #include "game/vo/game_data.h"
 #include "runtime/core/error.h"
+#include "runtime/core/json_text.h"
 #include "runtime/core/runtime.h"
 #include "runtime/platform/extensions.h"
 #include "runtime/platform/settings.h"
@@ -132,8 +133,9 @@ void AdExtension::onStatus(rt::Event& e) {
 }
 
 void AdExtension::onAdsMessage(const std::string& level) {
-  const rt::Record message = rt::Record::parse(level, nullptr, false);
-  if (!message.is_object()) return;
+  const std::optional<rt::Record> read = rt::tryReadJson(level);
+  if (!read || !read->is_object()) return;
+  const rt::Record& message = *read;
   const std::string type = textField(message, "type");
   const std::string action = textField(message, "action");
 

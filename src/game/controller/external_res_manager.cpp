@@ -10,6 +10,7 @@
 #include "runtime/assets/library_loader.h"
 #include "runtime/assets/library_reader.h"
 #include "runtime/core/error.h"
+#include "runtime/core/json_text.h"
 #include "runtime/core/runtime.h"
 #include "runtime/platform/package_info.h"
 #include "runtime/platform/random.h"
@@ -164,8 +165,8 @@ void ExternalResManager::endLoading(const std::string& why) {
 void ExternalResManager::onConfig(const std::string& text) {
   loadStep_ = 2;
   try {
-    config_ = rt::Record::parse(text);
-  } catch (const rt::Record::parse_error& e) {
+    config_ = rt::readJson(text, rt::Http::shownAddress(requestAddress_));
+  } catch (const rt::JsonError& e) {
     config_ = nullptr;
     ended_ = true;
     runtime_.log(std::string("parse error: ") + e.what());

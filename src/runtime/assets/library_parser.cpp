@@ -16,6 +16,7 @@
 
 #include "runtime/assets/library_reader.h"
 #include "runtime/core/error.h"
+#include "runtime/core/json_text.h"
 
 namespace rt::assets {
 
@@ -522,6 +523,10 @@ SoundInfo toSound(const std::string& id, const json& v, const Where& inFile) {
   s.id = id;
   s.lengthMs = f.integer("length", 0, 1, std::numeric_limits<int>::max());
   s.file = f.name("file");
+  const bool control = std::any_of(s.file.begin(), s.file.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+  // A NUL would cut the name where the file is opened; shown escaped.
+  if (control) w.fail("\"file\" " + json(s.file).dump() + " must not hold control characters");
   if (!s.file.empty()) {
     // Data must not reach outside the library's folder.
     const std::filesystem::path path(s.file);
@@ -610,33 +615,12 @@ class DuplicateKeys {
   std::vector<std::string> keys_;
 };
 
-std::string parseErrorMessage(const json::parse_error& e, const std::string& text, const std::string& file) {
-  const std::size_t pos = std::min<std::size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size());
-  std::size_t line = 1, lineStart = 0;
-  for (std::size_t i = 0; i < pos; ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      lineStart = i + 1;
-    }
-  }
-  std::string detail = e.what();
-  const std::size_t cut = detail.find(": ", detail.find("parse error"));
-  if (cut != std::string::npos) detail = detail.substr(cut + 2);
-  return file + ": malformed JSON at line " + std::to_string(line) + ", column " + std::to_string(pos - lineStart + 1) +
-         ": " + detail;
-}
-
 constexpr std::string_view kFileKeys[] = {"symbols", "sounds"};
 
 }  // namespace
 
 ParsedFile parseLibraryFile(const std::string& text, const std::string& file) {
-  json root;
-  try {
-    root = json::parse(text, DuplicateKeys(file));
-  } catch (const json::parse_error& e) {
-    throw Error(parseErrorMessage(e, text, file));
-  }
+  const json root = readJson(text, file, DuplicateKeys(file));
   const Where inFile(file);
   const Fields f(root, inFile, "a library file", kFileKeys);
   ParsedFile out;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <system_error>
 
+#include "runtime/assets/library_paths.h"
 #include "runtime/assets/library_reader.h"
 #include "runtime/core/error.h"
 
@@ -112,11 +113,17 @@ std::vector<std::string> findProblems(const LibraryContents& contents, const Lib
 
   for (const LibraryContents::Sound& s : contents.sounds) {
     if (s.info->file.empty()) continue;
+    const std::string where = (s.source.empty() ? "" : s.source + ": ") + "sound " + inQuotes(s.info->id) + ": file " +
+                              inQuotes(s.info->file);
+    const auto resolved = fileInLibrary(root, s.info->file);
+    if (!resolved) {
+      problems.push_back(where + " leads outside the library's folder");
+      continue;
+    }
     std::error_code ec;
+    if (std::filesystem::is_regular_file(*resolved, ec)) continue;
     const std::filesystem::path path = root / s.info->file;
-    if (std::filesystem::is_regular_file(path, ec)) continue;
-    problems.push_back((s.source.empty() ? "" : s.source + ": ") + "sound " + inQuotes(s.info->id) + ": file " +
-                       inQuotes(s.info->file) + " not found (looked for " + path.string() + ")");
+    problems.push_back(where + " not found (looked for " + path.string() + ")");
   }
   return problems;
 }

@@ -1,5 +1,6 @@
 #include "runtime/driver/script.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -7,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/assets/library_reader.h"
 #include "runtime/core/error.h"
 #include "runtime/driver/object_path.h"
 
@@ -60,7 +62,7 @@ void expectCount(const Words& w, std::size_t count, std::string_view form) {
 }
 
 std::int64_t wholeNumber(std::string_view command, std::string_view what, std::string_view text,
-                         std::int64_t least) {
+                         std::int64_t least, std::int64_t most) {
   std::int64_t v = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
   if (ec != std::errc{} || end != text.data() + text.size())
@@ -69,13 +71,29 @@ std::int64_t wholeNumber(std::string_view command, std::string_view what, std::s
   if (v < least)
     throw Error(std::string(command) + ": " + std::string(what) + " must be at least " + std::to_string(least) +
                 ", got " + std::string(text));
+  if (v > most)
+    throw Error(std::string(command) + ": " + std::string(what) + " must be at most " + std::to_string(most) +
+                ", got " + std::string(text));
   return v;
 }
 
-int smallNumber(std::string_view command, std::string_view what, std::string_view text, int least) {
-  const std::int64_t v = wholeNumber(command, what, text, least);
-  if (v > 1'000'000'000) throw Error(std::string(command) + ": " + std::string(what) + " is too large: " + std::string(text));
-  return static_cast<int>(v);
+int smallNumber(std::string_view command, std::string_view what, std::string_view text, int least, int most) {
+  return static_cast<int>(wholeNumber(command, what, text, least, most));
+}
+
+// Groups open at once; a '(' inside a bracket expression counts too, which
+// errs on the safe side.
+int regexDepth(std::string_view re) {
+  int depth = 0, deepest = 0;
+  for (std::size_t i = 0; i < re.size(); ++i) {
+    if (re[i] == '\\')
+      ++i;
+    else if (re[i] == '(')
+      deepest = std::max(deepest, ++depth);
+    else if (re[i] == ')')
+      depth = std::max(0, depth - 1);
+  }
+  return deepest;
 }
 
 std::optional<double> parseReal(std::string_view text) {
@@ -149,7 +167,7 @@ Expect parseExpect(const Words& w) {
       break;
     case Property::Frame:
       expectCount(w, 4, form);
-      e.value = std::to_string(smallNumber("expect", "frame", w.words[3], 1));
+      e.value = std::to_string(smallNumber("expect", "frame", w.words[3], 1, assets::kMaxFrames));
       break;
     default:
       expectCount(w, 4, form);
@@ -163,8 +181,12 @@ Expect parseExpect(const Words& w) {
 Until parseUntil(const Words& w) {
   if (w.size() < 3) throw usage("until", "MS REGEX");
   Until u;
-  u.ms = wholeNumber("until", "MS", w.words[1], 0);
+  u.ms = wholeNumber("until", "MS", w.words[1], 0, kMaxWaitMs);
   u.source = std::string(w.rest[2]);
+  if (u.source.size() > kMaxRegexLength)
+    throw Error("until: regular expression longer than " + std::to_string(kMaxRegexLength) + " characters");
+  if (regexDepth(u.source) > kMaxRegexDepth)
+    throw Error("until: regular expression nested deeper than " + std::to_string(kMaxRegexDepth) + " levels");
   try {
     u.pattern = std::regex(u.source, std::regex::extended);
   } catch (const std::regex_error& e) {
@@ -192,11 +214,11 @@ std::optional<Command> parseLine(std::string_view line) {
   const std::string_view cmd = w.words[0];
   if (cmd == "wait") {
     expectCount(w, 2, "MS");
-    return Wait{wholeNumber(cmd, "MS", w.words[1], 0)};
+    return Wait{wholeNumber(cmd, "MS", w.words[1], 0, kMaxWaitMs)};
   }
   if (cmd == "frames") {
     expectCount(w, 2, "N");
-    return Frames{smallNumber(cmd, "N", w.words[1], 0)};
+    return Frames{smallNumber(cmd, "N", w.words[1], 0, kMaxFrames)};
   }
   if (cmd == "press") return parsePointer(w, Pointer::Action::Press);
   if (cmd == "move") return parsePointer(w, Pointer::Action::Move);
@@ -209,12 +231,12 @@ std::optional<Command> parseLine(std::string_view line) {
   if (cmd == "drag") {
     if (w.size() != 3 && w.size() != 4) throw usage(cmd, "PATH1 PATH2 [STEPS]");
     Drag d{path(cmd, w.words[1]), path(cmd, w.words[2])};
-    if (w.size() == 4) d.steps = smallNumber(cmd, "STEPS", w.words[3], 1);
+    if (w.size() == 4) d.steps = smallNumber(cmd, "STEPS", w.words[3], 1, kMaxDragSteps);
     return d;
   }
   if (cmd == "resize") {
     expectCount(w, 3, "W H");
-    return Resize{smallNumber(cmd, "W", w.words[1], 1), smallNumber(cmd, "H", w.words[2], 1)};
+    return Resize{smallNumber(cmd, "W", w.words[1], 1, kMaxStageSide), smallNumber(cmd, "H", w.words[2], 1, kMaxStageSide)};
   }
   if (cmd == "deactivate" || cmd == "activate") {
     if (w.size() != 1) throw Error(std::string(cmd) + ": takes no arguments");

@@ -13,6 +13,17 @@
 
 namespace rt::script {
 
+// Bounds on what one command may ask for, so that a script from a pipe ends
+// and stays within memory: sides as `--size` allows, at most an hour of game
+// time per wait (about half a minute of a debug build), and regexes that the
+// standard library's recursive compiler and matcher handle safely.
+inline constexpr int kMaxStageSide = 16384;
+inline constexpr std::int64_t kMaxWaitMs = 3'600'000;
+inline constexpr int kMaxFrames = 86'400;  // an hour at 24 frames a second
+inline constexpr int kMaxDragSteps = 1'000;
+inline constexpr std::size_t kMaxRegexLength = 1'000;
+inline constexpr int kMaxRegexDepth = 200;
+
 struct Wait {
   std::int64_t ms = 0;
 };

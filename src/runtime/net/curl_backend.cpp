@@ -61,7 +61,7 @@ int onProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_of
   return 0;
 }
 
-void perform(const CurlLimits& limits, CurlBackend::Worker& worker, HttpTransferId id, HttpMethod method,
+void perform(const CurlLimits& limits, const CurlTrust& trust, CurlBackend::Worker& worker, HttpTransferId id, HttpMethod method,
              const std::string& address, HttpMailbox& mailbox) {
   auto fail = [&](std::string reason) {
     if (!worker.cancelled.load()) mailbox.post(HttpReport::failure(id, std::move(reason)));
@@ -84,6 +84,10 @@ void perform(const CurlLimits& limits, CurlBackend::Worker& worker, HttpTransfer
   curl_easy_setopt(h, CURLOPT_MAXREDIRS, limits.maxRedirects);
   curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!trust.caFile.empty()) {
+    curl_easy_setopt(h, CURLOPT_CAINFO, trust.caFile.c_str());
+    curl_easy_setopt(h, CURLOPT_CAPATH, nullptr);
+  }
   curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connectTimeoutMs));
   curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.totalTimeoutMs));
   curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
@@ -111,7 +115,7 @@ void perform(const CurlLimits& limits, CurlBackend::Worker& worker, HttpTransfer
 
 }  // namespace
 
-CurlBackend::CurlBackend(CurlLimits limits) : limits_(limits) {
+CurlBackend::CurlBackend(CurlLimits limits, CurlTrust trust) : limits_(limits), trust_(std::move(trust)) {
   initialised_ = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
 }
 
@@ -159,8 +163,9 @@ void CurlBackend::start(HttpTransferId id, HttpMethod method, const std::string&
   auto worker = std::make_unique<Worker>();
   Worker* w = worker.get();
   const CurlLimits* limits = &limits_;
-  w->thread = std::thread([limits, w, id, method, address, mailbox = std::move(mailbox)] {
-    perform(*limits, *w, id, method, address, *mailbox);
+  const CurlTrust* trust = &trust_;
+  w->thread = std::thread([limits, trust, w, id, method, address, mailbox = std::move(mailbox)] {
+    perform(*limits, *trust, *w, id, method, address, *mailbox);
     w->finished = true;
   });
   workers_.emplace(id, std::move(worker));

@@ -26,9 +26,16 @@ struct CurlLimits {
   std::int64_t progressEveryMs = 100;
 };
 
+// Whom the backend trusts. Verification stays on whatever is chosen here.
+struct CurlTrust {
+  // A PEM file of the certificate authorities to trust instead of the
+  // system's (a private authority); empty: the system's.
+  std::string caFile;
+};
+
 class CurlBackend final : public HttpBackend {
  public:
-  explicit CurlBackend(CurlLimits limits = {});
+  explicit CurlBackend(CurlLimits limits = {}, CurlTrust trust = {});
   // Cancels what still runs and waits for the workers.
   ~CurlBackend() override;
   CurlBackend(const CurlBackend&) = delete;
@@ -47,6 +54,7 @@ class CurlBackend final : public HttpBackend {
   void reapFinished();
 
   CurlLimits limits_;
+  CurlTrust trust_;
   bool initialised_ = false;
   std::mutex mutex_;
   std::map<HttpTransferId, std::unique_ptr<Worker>> workers_;

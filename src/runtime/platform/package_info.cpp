@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "runtime/core/error.h"
+#include "runtime/core/json_text.h"
 
 namespace rt {
 
@@ -32,9 +33,9 @@ std::string PackageInfo::bareApplicationId() const {
 PackageInfo PackageInfo::parse(std::string_view text, const std::string& source) {
   nlohmann::json doc;
   try {
-    doc = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw Error(source + ": not valid JSON: " + e.what());
+    doc = readJson(text, source);
+  } catch (const JsonError& e) {
+    throw Error(source + ": not valid JSON: " + e.detail());
   }
   if (!doc.is_object()) throw Error(source + ": must hold one JSON object");
 

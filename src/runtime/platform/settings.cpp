@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "runtime/core/json_text.h"
 #include "runtime/core/runtime.h"
 #include "runtime/platform/device.h"
 #include "runtime/platform/web_address.h"
@@ -117,9 +118,9 @@ Settings::Loaded Settings::load(const std::filesystem::path& file) {
 
   Json doc;
   try {
-    doc = Json::parse(text.str());
-  } catch (const Json::parse_error& e) {
-    runtime_.log("settings " + name + ": not valid JSON (" + e.what() + "); using the built-in defaults");
+    doc = readJson(text.str(), name);
+  } catch (const JsonError& e) {
+    runtime_.log("settings " + name + ": not valid JSON (" + e.detail() + "); using the built-in defaults");
     return Loaded::malformed;
   }
   if (!doc.is_object()) {
@@ -127,9 +128,11 @@ Settings::Loaded Settings::load(const std::filesystem::path& file) {
     return Loaded::malformed;
   }
 
-  for (const auto& [key, value] : doc.items()) {
+  for (const auto& item : doc.items()) {
+    const std::string& key = item.key();
+    const Json& value = item.value();
     const auto& table = keys();
-    const auto it = std::find_if(table.begin(), table.end(), [&](const auto& k) { return k.first == key; });
+    const auto it = std::find_if(table.begin(), table.end(), [&key](const auto& k) { return k.first == key; });
     // Keys are written escaped; values never, in case one holds something private.
     const std::string shownKey = Json(key).dump(-1, ' ', false, Json::error_handler_t::replace);
     if (it == table.end()) {

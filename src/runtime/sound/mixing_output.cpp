@@ -3,21 +3,13 @@
 #include <algorithm>
 #include <optional>
 
+#include "runtime/assets/library_paths.h"
 #include "runtime/core/error.h"
 #include "runtime/sound/wav_reader.h"
 
 namespace rt {
 
 namespace {
-
-// The library names files relative to its folder; anything that would
-// leave the folder is refused.
-std::optional<std::filesystem::path> fileInLibrary(const std::filesystem::path& root, const std::string& file) {
-  const std::filesystem::path rel = std::filesystem::path(file).lexically_normal();
-  if (rel.empty() || rel.has_root_name() || rel.has_root_directory()) return std::nullopt;
-  if (*rel.begin() == "..") return std::nullopt;
-  return root / rel;
-}
 
 std::int64_t framesOf(std::int64_t ms, int rate) { return ms * rate / 1000; }
 
@@ -34,7 +26,7 @@ std::shared_ptr<const Pcm> MixingOutput::load(const OutputVoice& voice) {
   if (voice.file.empty()) return nullptr;
   if (auto it = cache_.find(voice.id); it != cache_.end()) return it->second;
   std::shared_ptr<const Pcm> pcm;
-  if (const auto path = fileInLibrary(voice.root, voice.file)) {
+  if (const auto path = assets::fileInLibrary(voice.root, voice.file)) {
     try {
       pcm = std::make_shared<const Pcm>(readWav(*path, format_));
     } catch (const Error& e) {
