@@ -16,6 +16,7 @@ Run from anywhere: python3 assets/tools/make_cue_anims.py
 
 import math
 
+import island_steps
 from drawing import arc, circle, drawn, ellipse, line, place, polygon, rect, star, stroke
 from library_json import library_path, write_symbols
 
@@ -441,6 +442,13 @@ def arc_path(first, last, x0, x1, height, steps=4, y0=0):
     return out
 
 
+def hop(start, a, b, frames=16, height=110):
+    """Keyframes of a hop from a to b that starts on frame `start`."""
+    apex = (round((a[0] + b[0]) / 2, 1), min(a[1], b[1]) - height)
+    return [(start, dict(x=a[0], y=a[1])), (start + frames // 2, dict(x=apex[0], y=apex[1])),
+            (start + frames, dict(x=b[0], y=b[1]))]
+
+
 def wheel_path(first, last, r=300, steps=8):
     out = []
     for i in range(steps + 1):
@@ -586,11 +594,17 @@ def cue_anims():
                "mv"),
         rabbit_from(245, 387, arc_path(245, 386, -200, 200, 200)),
     ])
-    steps = [place("ArtStep", x=-300 + 220 * i, y=-80 * i) for i in range(4)]
-    climb = [(1, dict(x=-300, y=0))]
-    for i, f in enumerate((74, 174, 242, 334), start=1):
-        climb.append((f, dict(x=-300 + 220 * i, y=-80 * i)))
-    m["StepJumpAnim"] = clip(334, steps + [moving("RabbitWalkCycle", climb, "walkMc")])
+    # The steps are StepsPuzzle's filled boards: the rabbit hops from the
+    # foot onto each in turn, then up to the top.
+    foot, tops, top = island_steps.FOOT, [island_steps.step_top(k) for k in (1, 2, 3)], island_steps.TOP
+    ground_hop = ((foot[0] + tops[0][0]) / 2, foot[1])
+    step_hop = (tops[0][0] + 150, tops[0][1])
+    climb = [(1, dict(x=foot[0], y=foot[1]))]
+    for start, a, b in ((19, foot, ground_hop), (51, ground_hop, tops[0]), (92, tops[0], step_hop),
+                        (142, step_hop, tops[1]), (192, tops[1], tops[2]), (242, tops[2], top)):
+        climb += hop(start, a, b)
+    climb.append((334, dict(x=top[0], y=top[1])))
+    m["StepJumpAnim"] = clip(334, [moving("RabbitWalkCycle", climb, "walkMc")])
     m["OneShotLuoxia15Anim"] = clip(43, [moving("RabbitFigure", [(1, dict(y=-600)), (15, dict(y=-500)),
                                                                  (35, dict(y=0, scaleY=0.8)), (43, dict(y=0, scaleY=1))])])
     m["ParkOpeningAnim"] = clip(117, [

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "game/bindings/island_puzzles_binding.h"
 #include "game/clips/worlds/cue_anim.h"
 #include "game/clips/worlds/cue_members.h"
 #include "game/clips/worlds/dino_island_world.h"
@@ -49,6 +50,9 @@ void bindIslandWorldClip(rt::Library& library) {
   library.bind<LuoEvent>("LuoEvent");
 }
 
-void bindIslandWorld(rt::Library& library) { bindIslandWorldClip(library); }
+void bindIslandWorld(rt::Library& library) {
+  bindIslandWorldClip(library);
+  bindIslandPuzzles(library);
+}
 
 }  // namespace game

@@ -1,5 +1,5 @@
 // The dinosaur island: its world clip with its rabbit, end picture, cheer and
-// finale, and its event clips built so far.
+// finale, and its event clips.
 #pragma once
 
 namespace rt {
@@ -11,7 +11,7 @@ namespace game {
 void bindIslandWorld(rt::Library& library);
 
 // The world clip's half alone (with the fall event, which is part of the
-// world's watch-only events), for a run with stand-ins for the puzzles.
+// island's watch-only events), for a run with stand-ins for the puzzles.
 void bindIslandWorldClip(rt::Library& library);
 
 }  // namespace game
