@@ -493,16 +493,18 @@ def clip_grass(turf, rect_):
 
 
 def background_symbol(piece, on_bg=()):
-    """One slab as wide as the background: the world walks every display
-    object on every frame, so a background of few drawings is faster. The
-    stroked edges are drawn whole, right after the fill they edge."""
+    """One slab as wide as the background and one drawing for it all: the
+    world walks every display object on every frame, so a background of one
+    drawing is faster. The stroked edges are drawn whole, right after the
+    fill they edge."""
     x0, y0, x1, y1 = BACKGROUNDS[piece]
     origin = PIECES[piece - 1]
     outline = volcano_outline()
 
     def art(cut, edge):
         edges = [line(run, "#8d7b6f", 6) for half in (outline[:11], outline[11:]) for run in clip_polyline(half, cut)]
-        return [sky(cut), volcano(cut), edges, sea(cut), hills(cut), terrain(cut), cliffs(cut)]
+        # One kind in a single slab: the whole background is one drawing.
+        return [sky(cut) + volcano(cut) + edges + sea(cut) + hills(cut) + terrain(cut) + cliffs(cut)]
 
     living = [placed(sym, lx - origin[0], ly - origin[1], scale=scale if scale != 1 else None, mouseEnabled=False)
               for p, sym, lx, ly, scale in LIVING if p == piece]
@@ -558,10 +560,14 @@ def pieces():
         layers = {"back": [], "front": []}
         on_bg = []
         for layer, sym, x, scale in SCENERY.get(n, []):
-            # Scenery is part of the background, so that nothing of it is
-            # drawn over a board where the child presses.
-            on_bg.append(placed(sym, x - ox, ground_y(x) + 4 - oy, scale=scale if scale != 1 else None,
-                                mouseEnabled=False))
+            # Scenery lies behind the rabbit and below the piece's clips, so
+            # that nothing of it is drawn over a board where the child
+            # presses; the first pieces' is part of their backgrounds.
+            keys = {"scale": scale if scale != 1 else None, "mouseEnabled": False}
+            if n <= 3:
+                on_bg.append(placed(sym, x - ox, ground_y(x) + 4 - oy, **keys))
+            else:
+                layers["back"].append(at(sym, x, ground_y(x) + 4, **keys))
         for p, layer, cname, cls, dx, dy in CLIPS:
             if p == n:
                 px, py = point_xy(next(x for _, pn, x in ROUTE if pn == "r_" + cname[2:]))
