@@ -4,14 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include "../tests/island/island_run.h"
-#include "whole_world_run.h"
+#include "whole_run_bench.h"
 
 namespace {
 
 void BM_WholeIslandRun(benchmark::State& state) {
-  runWholeWorld<islandtest::IslandRun>(
-      state, [] { return std::make_unique<islandtest::IslandRun>(islandtest::Clips::Real); }, 900000,
-      "the island did not reach its end picture");
+  benchWholeRun<islandtest::IslandRun>(
+      state, [] { return std::make_unique<islandtest::IslandRun>(islandtest::Clips::Real); }, 900000);
 }
 BENCHMARK(BM_WholeIslandRun)->Unit(benchmark::kMillisecond)->MinTime(2);
 

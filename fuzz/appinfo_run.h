@@ -11,7 +11,7 @@
 
 #include "game/controller/external_res_manager.h"
 #include "game/controller/screen_solution.h"
-#include "game/ui/network_classes.h"
+#include "game/ui/network_monitor.h"
 #include "game/vo/game_data.h"
 #include "runtime/assets/library_loader.h"
 #include "runtime/core/runtime.h"
@@ -32,7 +32,7 @@ inline void runAppInfo(const std::string& config, const std::string& resources) 
   static const std::string monitorLibrary = sourceFile("assets/library/network_monitor.json");
   rt::Runtime run;
   game::GameData::init(run.stage());
-  game::bindNetworkClasses(run.library());
+  run.library().bind<game::NetworkMonitor>("NetworkMonitor");
   rt::loadLibraryText(run.library(), monitorLibrary, "network_monitor.json");
   auto backend = std::make_unique<rt::FakeHttpBackend>();
   rt::FakeHttpBackend& fake = *backend;

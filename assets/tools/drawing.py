@@ -109,3 +109,25 @@ def placed(symbol, x=0, y=0, name=None, **keys):
         at["y"] = r2(y)
     at.update({k: v for k, v in keys.items() if v is not None})
     return place(symbol, name, **at)
+
+
+# ------------------------------------------------------------------ colours
+
+def hex_rgb(c):
+    return tuple(int(c[i:i + 2], 16) for i in (1, 3, 5))
+
+
+def rgb_hex(rgb):
+    return "#%02x%02x%02x" % tuple(max(0, min(255, round(v))) for v in rgb)
+
+
+def ramp(stops, y):
+    """The colour at y between (y, colour) stops, for gradients by depth or height."""
+    if y <= stops[0][0]:
+        return stops[0][1]
+    for (y0, c0), (y1, c1) in zip(stops, stops[1:]):
+        if y <= y1:
+            t = (y - y0) / (y1 - y0)
+            a, b = hex_rgb(c0), hex_rgb(c1)
+            return rgb_hex(tuple(a[i] + (b[i] - a[i]) * t for i in range(3)))
+    return stops[-1][1]

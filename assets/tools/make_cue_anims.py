@@ -254,8 +254,24 @@ def rabbit_states():
     ]
 
 
-def rabbit_symbol():
+def park_rabbit_states():
+    """The park rabbit rides its train on "walk2"/"hold2" and hangs from a
+    bunch of balloons on "walk3"/"hold3", its stretches of the road."""
     states = rabbit_states()
+    on_train = [place("ArtTrain", x=-30, y=0, scale=0.8)]
+    balloons = [place("RabbitBalloonBob", "balloon")]
+    out = []
+    for label, kids in states:
+        if label in ("walk2", "hold2"):
+            kids = kids + on_train
+        elif label in ("walk3", "hold3"):
+            kids = kids + balloons
+        out.append((label, kids))
+    return out
+
+
+def rabbit_symbol(states=None):
+    states = states or rabbit_states()
     labels, children = {}, []
     for frame, (label, kids) in enumerate(states, start=1):
         if label:
@@ -687,8 +703,9 @@ def cue_anims():
 
 def main():
     rabbits = rabbit_art()
-    for name in ("LandRabbit", "OceanRabbit", "ParkRabbit", "IslandRabbit"):
+    for name in ("LandRabbit", "OceanRabbit", "IslandRabbit"):
         rabbits[name] = rabbit_symbol()
+    rabbits["ParkRabbit"] = rabbit_symbol(park_rabbit_states())
     write_symbols(library_path("rabbits.json"), rabbits)
     shared = art_symbols()
     shared.update(helper_symbols())

@@ -30,7 +30,7 @@ Run from anywhere: python3 assets/tools/make_ocean.py [OUT_DIR]
 import math
 import random
 
-from drawing import circle, drawn, ellipse, line, placed, polygon, rect, star, stroke
+from drawing import circle, drawn, ellipse, hex_rgb, line, placed, polygon, ramp, rect, rgb_hex, star, stroke
 from library_json import library_path, write_symbols
 from road_world import (Piece, at, background, check_covered, clip_polygon, clip_polyline, clip_symbol, floor_y,
                         in_piece, inside, lerp, piece_symbols, polygon_area, road_rotations, sampled, scene_symbol,
@@ -68,7 +68,7 @@ ROUTE = [
     (6, "r_f1", 14400, 3200),
     (6, "r_f2", 15300, 3060),
     (6, "r_dance", 16200, 3000),
-    # The dance ends below the plateau, where piece 7's marker puts the rabbit.
+    # Down from the plateau, where piece 7's marker puts the rabbit after the dance.
     (6, "r_f3", 17700, 4180),
     (6, "r_f4", 19000, 4300),
     (6, "r_f5", 20200, 4400),
@@ -95,19 +95,22 @@ MAX_TILT = 12
 # Event clips and the clips the world and the puzzles look for:
 # (piece, layer, name, class, x, y, scale).
 CLIPS = [
-    # The tail puzzle finds its animation as the first "mv" of its own layer.
-    (2, "back", "mv", "FishTailAnim", 6900, 2230, 1.6),
+    # The tail puzzle finds its animation as the first "mv" of its own layer;
+    # the fish comes after the puzzle, so it swims in front of its sand.
     (2, "back", "e_weiba", "TailPuzzle", 7300, 1800, 1),
+    (2, "back", "mv", "FishTailAnim", 6900, 2230, 1.6),
     (3, "back", "e_haicao", "SeaweedPuzzle", 8250, 3350, 1),
     (4, "back", "e_beike", "ConchEvent", 9950, 3420, 1),
     (4, "front", "eyeMc", "OceanPeekEye", 11850, 3500, 1),
     (5, "back", "e_haikui", "AnemoneSlotEvent", 12810, 2950, 1),
     (6, "back", "e_dance", "ShellDancePuzzle", 16750, 2650, 1),
-    # Where the rabbit stands when the dance has taken the camera down.
-    (7, "back", "marker", "PositionMarker", 16900, 4180, 1),
+    # Where the rabbit stands when the dance ends: at the plateau's edge, in
+    # view, from where it floats down to the floor.
+    (7, "back", "marker", "PositionMarker", 16450, 3006, 1),
     (7, "back", "e_ship", "ShipwreckPuzzle", 22500, 4150, 1),
     (8, "back", "e_wuzei", "SquidPuzzle", 27800, 8600, 1),
-    (9, "back", "e_qian", "SubmarinePuzzle", 31650, 8200, 1),
+    # Met at zoom 0.6: drawn larger, so its pieces stay a finger wide.
+    (9, "back", "e_qian", "SubmarinePuzzle", 31900, 8200, 1.4),
     (9, "back", "e_tai", "OceanStagePuzzle", 33950, 8250, 1),
 ]
 
@@ -158,26 +161,6 @@ ROCKS = [
      (22500, 5000)],
     [(25300, 8156), (26200, 8856), (26300, 9200), (25800, 9300), (25200, 8700), (25000, 8400)],
 ]
-
-
-def hex_rgb(c):
-    return tuple(int(c[i:i + 2], 16) for i in (1, 3, 5))
-
-
-def rgb_hex(rgb):
-    return "#%02x%02x%02x" % tuple(max(0, min(255, round(v))) for v in rgb)
-
-
-def ramp(stops, y):
-    """Colour at depth y between (depth, colour) stops."""
-    if y <= stops[0][0]:
-        return stops[0][1]
-    for (y0, c0), (y1, c1) in zip(stops, stops[1:]):
-        if y <= y1:
-            t = (y - y0) / (y1 - y0)
-            a, b = hex_rgb(c0), hex_rgb(c1)
-            return rgb_hex(tuple(lerp(a[i], b[i], t) for i in range(3)))
-    return stops[-1][1]
 
 
 WATER = [(0, "#a8e7f8"), (900, "#7fd3f0"), (2500, "#4fb0e0"), (5000, "#2f86c8"), (8000, "#1d5ea6"),
@@ -446,7 +429,7 @@ def scenery():
             ("back", "OceanCoralBranch", 7300, "B", 1), ("back", "OceanShell", 7900, "B", 1),
             ("back", "OceanSeaweedShort", 8500, "B", 1), ("front", "OceanSeaweedShort", 7100, "B", 1.1)],
         4: [("back", "OceanCoralFan", 8800, "B", 1), ("back", "OceanKelp", 9300, "B", 1),
-            ("back", "OceanStarfish", 10000, "B", 1), ("back", "OceanBrainCoral", 10800, "B", 1),
+            ("back", "OceanStarfish", 10000, "B", 1), ("back", "OceanBrainCoral", 10450, "B", 1),
             ("back", "OceanSeaweedTall", 11500, "B", 1), ("front", "OceanSeaweedShort", 9450, "B", 1)],
         5: [("back", "OceanRock", 11900, "B", 1), ("back", "OceanSeaFlower", 12300, "B", 1),
             ("back", "OceanKelp", 13100, "B", 1.1), ("back", "OceanShell", 13900, "B", 1),
@@ -649,11 +632,7 @@ def pieces():
             if p == n:
                 thing = at(cls, x, y, name=cname, scale=scale if scale != 1 else None,
                            mouseEnabled=None if cname.startswith("e_") else False)
-                # The tail's animation must come first among the layer's "mv"s.
-                if cname == "mv":
-                    layers[layer].insert(0, thing)
-                else:
-                    layers[layer].append(thing)
+                layers[layer].append(thing)
         living = [in_piece(at(sym, lx, ly, scale=scale if scale != 1 else None), origin)
                   for p, sym, lx, ly, scale in LIVING if p == n]
         bg = background(BACKGROUNDS[n], origin, ocean_art, SLAB, SEAM, living + on_bg)

@@ -25,11 +25,13 @@ def floor(width=1800, y=380):
 
 
 # The fish: body, tail, fin. Pieces start at 0.78, the scale the distance
-# rule gives them at home, and lie away from their outlines.
+# rule gives them at home, and lie away from their outlines; the flat fin
+# starts at 0.9 so that it is tall enough for a finger. The fin's top stays
+# below the band a 20:9 screen cuts off.
 symbols["TailPuzzleBoard"] = paired_board([
-    ("Oval", -60, -200, 0, None, "PieceOrangeOval", 420, 260, 0.78),
-    ("Triangle", 190, -200, -90, None, "PieceYellowTriangle", -420, 260, 0.78),
-    ("Semicircle", -80, -330, 0, None, "PieceBlueSemicircle", 0, 280, 0.78),
+    ("Oval", -60, -110, 0, None, "PieceOrangeOval", 420, 260, 0.78),
+    ("Triangle", 190, -110, -90, None, "PieceYellowTriangle", -420, 260, 0.78),
+    ("Semicircle", -80, -240, 0, None, "PieceBlueSemicircle", 0, 280, 0.9),
 ])
 symbols["TailPuzzle"] = {"children": [floor(), child("box1", "TailPuzzleBoard")]}
 
@@ -48,9 +50,10 @@ symbols["SquidPuzzleBoard1"] = paired_board([
     ("Oval", -40, -160, 0, None, "PiecePurpleOval", -380, 240, 1),
 ])
 symbols["SquidPuzzleBoard2"] = paired_board([
-    # The outlines sit on the squid; its eyes are small.
+    # The outlines sit on the squid; the eyes differ in size, so each shows
+    # which circle it takes.
     ("Circle", -110, -170, 0, 0.6, "PieceBrownCircle", 420, 260, 0.6),
-    ("Circle", 30, -170, 0, 0.6, "PieceWhiteCircle", -420, 260, 0.6),
+    ("Circle", 60, -170, 0, 0.85, "PieceWhiteCircle", -420, 260, 0.85),
     ("Heart", -40, -20, 180, 0.6, "PieceRedHeart", 0, 300, 0.6),
 ])
 symbols["SquidPuzzle"] = {
@@ -63,14 +66,16 @@ symbols["SquidPuzzle"] = {
 }
 
 # The submarine: hull, then three windows, then the periscope and fin.
-# The hull spans x -232..72 and y -284..-116 at scale 1.5.
+# The hull spans x -232..72 and y -284..-116 at scale 1.5. The world zooms
+# out to 0.6 before it and places the clip at 1.4, so that its smallest
+# pieces are still a finger wide.
 symbols.update(kind_board("SubmarineBoard1",
                           [("h1a", "Rectangle", -80, -200, 0, 1.5), ("h2a", "Semicircle", 118, -200, 90)],
                           [("p2a", "PieceYellowSemicircle", -380, 260), ("p1a", "PieceYellowRectangle", 380, 260, 1.5)]))
 symbols.update(kind_board("SubmarineBoard2",
-                          [("h3a", "Circle", -170, -200, 0), ("h3a", "Circle", -80, -200, 0), ("h3a", "Circle", 10, -200, 0)],
+                          [("h3a", "Circle", -175, -200, 0), ("h3a", "Circle", -80, -200, 0), ("h3a", "Circle", 15, -200, 0)],
                           [("p3a", "PieceBlueCircle", -300, 270), ("p3a", "PieceWhiteCircle", 0, 270),
-                           ("p3a", "PieceGreenCircle", 300, 270)], scale=0.6))
+                           ("p3a", "PieceGreenCircle", 300, 270)], scale=0.65))
 symbols.update(kind_board("SubmarineBoard3",
                           [("h4a", "Square", -40, -320, 0), ("h5a", "Triangle", -268, -200, -90)],
                           [("p5a", "PieceOrangeTriangle", 330, 260), ("p4a", "PieceRedSquare", -330, 260)], scale=0.7))
@@ -118,17 +123,18 @@ symbols["ShipwreckPuzzle"] = {
 # (it is played at zoom 3), over the last two outlines of board 3.
 symbols.update(kind_board("StageBoard1",
                           [("h1a", "Star", -700, -380, 0), ("h1a", "Star", -520, -380, 0)],
-                          [("p1a", "PieceYellowStar", -760, 300), ("p1a", "PieceOrangeStar", -560, 300)], scale=0.8))
+                          [("p1a", "PieceYellowStar", -760, 250), ("p1a", "PieceOrangeStar", -560, 250)], scale=0.8))
 symbols.update(kind_board("StageBoard2",
                           [("h2a", "Heart", 520, -380, 0), ("h2a", "Heart", 700, -380, 0)],
-                          [("p2a", "PiecePinkHeart", 560, 300), ("p2a", "PieceRedHeart", 760, 300)], scale=0.8))
+                          [("p2a", "PiecePinkHeart", 560, 250), ("p2a", "PieceRedHeart", 760, 250)], scale=0.8))
 symbols.update(kind_board("StageBoard3",
-                          [("h3a", "Rectangle", -360, -160, 0), ("h3a", "Rectangle", 360, -160, 0),
+                          # The rectangles lie outside the zoomed view of board 4.
+                          [("h3a", "Rectangle", -440, -160, 0), ("h3a", "Rectangle", 440, -160, 0),
                            ("h4a", "Circle", -60, 0, 0), ("h4a", "Circle", 60, 0, 0)],
-                          [("p3a", "PieceBlueRectangle", -360, 320), ("p4a", "PieceGreenCircle", -120, 320),
-                           ("p4a", "PiecePurpleCircle", 120, 320), ("p3a", "PieceGreenRectangle", 360, 320)], scale=0.8))
+                          [("p3a", "PieceBlueRectangle", -360, 270), ("p4a", "PieceGreenCircle", -120, 270),
+                           ("p4a", "PiecePurpleCircle", 120, 270), ("p3a", "PieceGreenRectangle", 360, 270)], scale=0.8))
 symbols.update(kind_board("StageBoard4",
-                          [("h5a", "Diamond", -90, -50, 0), ("h6a", "Pentagon", 90, -50, 0)],
+                          [("h5a", "Diamond", -90, -45, 0), ("h6a", "Pentagon", 90, -45, 0)],
                           [("p6a", "PieceBluePentagon", -130, 100), ("p5a", "PieceRedDiamond", 130, 100)], scale=0.4))
 symbols["StageTu"] = {
     "frames": 48,
@@ -166,7 +172,8 @@ symbols["OceanStagePuzzle"] = {
         child("box3", "StageBoard3"),
         # Board 4 is played at zoom 3: what stands with it keeps within
         # 320 x 180 units of its origin and off its pieces.
-        child("dmc", "StageSign", 0, -140, scale=0.35),
+        # The sign stays inside the 20:9 view of board 4 (144 units up).
+        child("dmc", "StageSign", 0, -115, scale=0.3),
         child("qq1", "ArtBubble", -260, 40, scale=0.5),
         child("qq2", "ArtBubble", 260, 40, scale=0.5),
         child("box4", "StageBoard4", 0, 0),

@@ -24,7 +24,7 @@ symbols.update(kind_board("IceCreamBBoard1",
                           [("h1a", "Circle", -70, -300, 0), ("h1a", "Circle", 70, -300, 0)],
                           [("p1a", "PiecePinkCircle", -360, 260), ("p1a", "PieceWhiteCircle", 360, 260)], scale=0.8))
 symbols.update(kind_board("IceCreamBBoard2",
-                          [("h2a", "Heart", 0, -420, 0), ("h3a", "Triangle", 150, -380, 30)],
+                          [("h2a", "Heart", 0, -330, 0), ("h3a", "Triangle", 150, -290, 30)],
                           [("p3a", "PieceBrownTriangle", -360, 260), ("p2a", "PieceRedHeart", 360, 260)], scale=0.6))
 symbols["IceCreamBCone"] = {"children": [
     {"draw": [{"polygon": [[-120, -220], [120, -220], [0, 60]], "fill": "#e0a458",
@@ -43,7 +43,7 @@ symbols["IceCreamPuzzleB"] = {
 symbols.update(kind_board("ParkBalloonBoard",
                           [("h1a", "Circle", 0, -320, 0, 1.4), ("h2a", "Square", 0, -110, 0, 0.6),
                            ("h3a", "Rectangle", -70, -200, 90, 0.4), ("h3a", "Rectangle", 70, -200, 90, 0.4)],
-                          [("p3a", "PieceBrownRectangle", -420, 260, 0.4), ("p1a", "PieceRedCircle", -140, 240, 1.4),
+                          [("p3a", "PieceBrownRectangle", -420, 260, 0.4), ("p1a", "PieceRedCircle", -140, 200, 1.4),
                            ("p2a", "PieceBrownSquare", 140, 260, 0.6), ("p3a", "PieceBrownRectangle", 420, 260, 0.4)]))
 symbols["ParkBalloonPuzzle"] = {
     "children": [
@@ -61,7 +61,7 @@ symbols.update(kind_board("CottonCartBoard2",
                           [("h2a", "Circle", -120, -40, 0), ("h2a", "Circle", 120, -40, 0)],
                           [("p2a", "PieceBlueCircle", -380, 260), ("p2a", "PieceGreenCircle", 380, 260)], scale=0.5))
 symbols.update(kind_board("CottonCartBoard3",
-                          [("h3a", "Oval", 0, -400, 0, 0.8), ("h4a", "Trapezoid", 0, -280, 180, 0.5)],
+                          [("h3a", "Oval", 0, -325, 0, 0.8), ("h4a", "Trapezoid", 0, -215, 180, 0.5)],
                           [("p4a", "PiecePinkTrapezoid", -380, 260, 0.5), ("p3a", "PiecePurpleOval", 380, 260, 0.8)]))
 symbols["CottonCandyCartPuzzle"] = {
     "children": [

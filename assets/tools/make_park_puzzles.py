@@ -38,24 +38,24 @@ symbols["TrainPuzzleBoard"] = paired_board([
 ])
 symbols["TrainPuzzle"] = {"children": [
     ground(),
-    child("eventRect", "ParkEventRect"),
+    child("eventRect", "ParkEventRect", mouseEnabled=False),
     child("train", "ArtTrain", 0, -200, scale=1.3),
     child("box1", "TrainPuzzleBoard"),
 ]}
 
 # The first ice cream: the cone, then the scoops.
 symbols["IceCreamABoard1"] = paired_board([
-    ("Triangle", 0, -160, 180, (1.2, 1.4), "PieceOrangeTriangle", -480, 300, (1.2, 1.4), 25),
-    ("Rectangle", 0, -300, 0, (0.9, 0.3), "PieceBrownRectangle", 480, 320, (0.9, 0.3)),
+    ("Triangle", 0, -90, 180, (1.2, 1.4), "PieceOrangeTriangle", -480, 300, (1.2, 1.4), 25),
+    ("Rectangle", 0, -230, 0, (0.9, 0.3), "PieceBrownRectangle", 480, 320, (0.9, 0.3)),
 ])
 symbols["IceCreamABoard2"] = paired_board([
-    ("Circle", -70, -400, 0, 0.7, "PiecePinkCircle", -600, 300, 0.7),
-    ("Circle", 70, -400, 0, 0.7, "PieceWhiteCircle", 0, 300, 0.7),
-    ("Heart", 0, -480, 0, 0.4, "PieceRedHeart", 600, 300, 0.4, -30),
+    ("Circle", -70, -330, 0, 0.7, "PiecePinkCircle", -600, 300, 0.7),
+    ("Circle", 70, -330, 0, 0.7, "PieceWhiteCircle", 0, 300, 0.7),
+    ("Heart", 0, -390, 0, 0.4, "PieceRedHeart", 600, 300, 0.4, -30),
 ])
 symbols["IceCreamPuzzleA"] = {"children": [
     ground(),
-    child("eventRect", "ParkEventRect"),
+    child("eventRect", "ParkEventRect", mouseEnabled=False),
     child("box1", "IceCreamABoard1"),
     child("box2", "IceCreamABoard2"),
     child("doneMov", "IceCreamADoneAnim", 0, 200),
@@ -70,8 +70,8 @@ symbols["ParkSignpostSway"] = {"frames": 48, "children": [
      "tween": True, "keys": [{"frame": 24, "rotation": 6, "tween": True}, {"frame": 48, "rotation": 0}]},
 ]}
 symbols["ParkSignpostBoard1"] = paired_board([
-    ("Rectangle", -420, -320, 0, (1.4, 0.5), "PieceGreenRectangle", -700, 300, (1.4, 0.5)),
-    ("Triangle", -170, -320, 90, 0.5, "PieceRedTriangle", -400, 300, 0.5, 40),
+    ("Rectangle", -420, -270, 0, (1.4, 0.5), "PieceGreenRectangle", -700, 300, (1.4, 0.5)),
+    ("Triangle", -170, -270, 90, 0.5, "PieceRedTriangle", -400, 300, 0.5, 40),
 ])
 symbols["ParkSignpostBoard2"] = paired_board([
     ("Rectangle", 420, -160, 0, (1.4, 0.5), "PieceBlueRectangle", 400, 300, (1.4, 0.5), -10),
@@ -93,13 +93,13 @@ symbols["ParkWindmillSails"] = {"frames": 120, "children": [
               {"frame": 120, "y": -400, "scale": 3, "rotation": 359}]},
 ]}
 symbols["WindmillBoard1"] = paired_board([
-    ("Trapezoid", 0, -200, 0, (1.1, 1.6), "PiecePurpleTrapezoid", -520, 300, (1.1, 1.6)),
-    ("Square", 0, -380, 0, 0.5, "PieceOrangeSquare", 520, 320, 0.5, 35),
+    ("Trapezoid", 0, -140, 0, (1.1, 1.6), "PiecePurpleTrapezoid", -520, 300, (1.1, 1.6)),
+    ("Square", 0, -320, 0, 0.6, "PieceOrangeSquare", 520, 320, 0.5, 35),
 ])
 symbols["WindmillBoard2"] = paired_board([
-    ("Diamond", -200, -420, 45, 0.6, "PieceBlueDiamond", -600, 300, 0.6),
-    ("Diamond", 200, -420, -45, 0.6, "PieceRedDiamond", 0, 300, 0.6),
-    ("Circle", 0, -420, 0, 0.3, "PieceYellowCircle", 600, 320, 0.3),
+    ("Diamond", -200, -360, 45, 0.6, "PieceBlueDiamond", -600, 300, 0.6),
+    ("Diamond", 200, -360, -45, 0.6, "PieceRedDiamond", 0, 300, 0.6),
+    ("Circle", 0, -360, 0, 0.45, "PieceYellowCircle", 600, 320, 0.45),
 ])
 symbols["WindmillPuzzle"] = {"children": [
     ground(),
@@ -111,15 +111,15 @@ symbols["WindmillPuzzle"] = {"children": [
 # The circus tent: the walls, the roof and the flag. Pieces lie small and
 # turned; the lift is the same for all of them.
 symbols["CircusTentBoard1"] = paired_board([
-    ("Square", -160, -200, 0, 1.0, "PieceRedSquare", -600, 300, 0.6, 30),
-    ("Rectangle", 160, -200, 0, (0.6, 0.9), "PieceWhiteRectangle", 600, 300, (0.6, 0.9)),
+    ("Square", -160, -110, 0, 1.0, "PieceRedSquare", -600, 300, 0.6, 30),
+    ("Rectangle", 160, -110, 0, (0.6, 0.9), "PieceWhiteRectangle", 600, 300, (0.6, 0.9)),
 ])
 symbols["CircusTentBoard2"] = paired_board([
-    ("Triangle", 0, -400, 0, (2.2, 0.9), "PieceYellowTriangle", -400, 300, (1.1, 0.45), -20),
+    ("Triangle", 0, -290, 0, (2.2, 0.9), "PieceYellowTriangle", -400, 300, (1.1, 0.45), -20),
 ])
 symbols["CircusTentBoard3"] = paired_board([
-    ("Rectangle", 0, -500, 90, (0.4, 0.1), "PieceBlackRectangle", 200, 320, (0.4, 0.1)),
-    ("Triangle", 60, -500, 90, 0.3, "PieceGreenTriangle", 500, 320, 0.3, 60),
+    ("Rectangle", 0, -355, 90, (0.4, 0.1), "PieceBlackRectangle", 200, 320, (0.4, 0.1)),
+    ("Triangle", 75, -370, 90, 0.45, "PieceGreenTriangle", 500, 320, 0.45, 60),
 ])
 symbols["CircusTentPuzzle"] = {"children": [
     ground(),

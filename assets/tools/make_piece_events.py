@@ -44,7 +44,7 @@ def tray_symbols(prefix, steps):
 
 def tray_event(name, prefix, reward, with_gift_box):
     children = [
-        {"draw": [rect(360, 690, 1200, 260, "#fff3e0", stroke("#bf8f5a", 6))]},
+        {"name": "tray", "draw": [rect(360, 690, 1200, 260, "#fff3e0", stroke("#bf8f5a", 6))], "mouseEnabled": False},
         {"draw": [ellipse(810, 180, 300, 300, "#ffffff", stroke("#90a4ae", 6), alpha=0.5)]},
         place(prefix + "Tray", "tbox", x=960, y=820),
         place(prefix + "Outline", "hmc", x=960, y=330),
@@ -77,8 +77,14 @@ def slot_symbols(name, targets, done_anim, piece_scale=None):
         mbox.append(place(target, "m" + str(t), x=(t - (count + 1) / 2) * 260, y=0))
     symbols = {}
     for t, pair in enumerate(targets, start=1):
+        # The marker shows faintly the pieces that belong in its slots, where they go.
+        symbols[name + "Marker" + str(t)] = {"children": [
+            {"draw": [ellipse(-120, -220, 240, 440, "#ffffff", stroke("#26a69a", 6), alpha=0.4)]},
+            place(pair[0], y=-100, alpha=0.3, mouseEnabled=False),
+            place(pair[1], y=100, alpha=0.3, mouseEnabled=False),
+        ]}
         symbols[name + "Target" + str(t)] = {"children": [
-            {"name": "circle", "draw": [ellipse(-120, -220, 240, 440, "#ffffff", stroke("#26a69a", 6), alpha=0.4)]},
+            place(name + "Marker" + str(t), "circle", mouseEnabled=False),
             place(pair[0], "kk1", y=-100, mouseEnabled=False),
             place(pair[1], "kk2", y=100, mouseEnabled=False),
         ]}
@@ -86,11 +92,12 @@ def slot_symbols(name, targets, done_anim, piece_scale=None):
     tray = []
     for i, (t, s) in enumerate(order):
         extra = {} if piece_scale is None else {"scale": piece_scale}
-        tray.append(place(targets[t - 1][s - 1], "p%d%d" % (t, s), x=-140 + 280 * (i % 2),
-                          y=-330 + 220 * (i // 2), **extra))
+        tray.append(place(targets[t - 1][s - 1], "p%d%d" % (t, s), x=-100 + 200 * (i % 2),
+                          y=-300 + 200 * (i // 2), **extra))
     symbols[name + "Tray"] = {"children": tray}
     symbols[name] = {"children": [
-        {"draw": [rect(280, 170, 400, 800, "#fff8e1", stroke("#bcaaa4", 6))]},
+        # The tray's drawing holds every piece: two columns, four rows of 200.
+        {"name": "tray", "draw": [rect(250, 150, 460, 820, "#fff8e1", stroke("#bcaaa4", 6))], "mouseEnabled": False},
         place(name + "Tray", "sbox", x=480, y=560),
         place(name + "Targets", "mbox", x=1300, y=560),
         place(done_anim, "doneMov", x=1300, y=520),

@@ -47,9 +47,10 @@ inline void bindIslandClasses(rt::Library& lib) {
   game::bindShell(lib);
   game::bindCueAnimations(lib);
   game::bindIslandWorldClip(lib);
-  // The ocean's world clip is not loaded here; the root clip's frame for it
-  // takes a stand-in.
+  // The ocean's and the park's world clips are not loaded here; the root
+  // clip's frames for them take stand-ins.
   game::bindPlaceholderWorld(lib, "OceanWorld", "bgm3");
+  game::bindPlaceholderWorld(lib, "ParkWorld", "bgm3");
   using Shown = StandInScript::Shown;
   const std::vector<std::pair<std::string, StandInScript>> events = {
       {"IslandPuzzleB", {.atDone = "happy2", .shown = Shown::HiddenToTheEnd}},

@@ -4,35 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 
 #include "game/clips/worlds/end_picture.h"
 #include "ocean/ocean_run.h"
 #include "runtime/platform/modules.h"
+#include "runtime/render/snapshot.h"
 #include "support/env_override.h"
 #include "support/readable_event.h"
 #include "support/temp_dir.h"
+#include "support/screen_cover.h"
 #include "support/trace_lines.h"
 
 namespace oceantest {
 namespace {
-
-// A point of the stage that no background covers, if there is one.
-std::optional<rt::Point> uncovered(OceanRun& run) {
-  const rt::Stage& stage = run.rt.stage();
-  std::vector<rt::Rect> backgrounds;
-  for (const auto& bg : run.world().layers().bgLayer->children()) backgrounds.push_back(bg->stageBounds());
-  for (int gx = 0; gx <= 8; ++gx)
-    for (int gy = 0; gy <= 4; ++gy) {
-      const rt::Point p{stage.stageWidth() * gx / 8.0, stage.stageHeight() * gy / 4.0};
-      const bool covered = std::any_of(backgrounds.begin(), backgrounds.end(), [&](const rt::Rect& b) {
-        return p.x >= b.left() && p.x <= b.right() && p.y >= b.top() && p.y <= b.bottom();
-      });
-      if (!covered) return p;
-    }
-  return std::nullopt;
-}
 
 // The analytics names handed to the module, in order.
 std::vector<std::string> analytics(const OceanRun& run) {
@@ -73,7 +61,7 @@ TEST(OceanWholeRun, AChildPlaysFromTheWorldMenuThroughEveryEventToTheEndPictureA
       [&] {
         readable.lookAtWalk(run.s().nowPot ? run.s().nowPot->name() : "", run.rabbit(), run.walkInView());
         if (run.rt.now() % 500 < ChildPlayer::kLookMs && holes.empty())
-          if (auto p = uncovered(run))
+          if (auto p = testsupport::uncovered(run.rt.stage(), *run.world().layers().bgLayer))
             holes = "at " + std::to_string(run.rt.now()) + " ms, stage point " + std::to_string(p->x) + ", " +
                     std::to_string(p->y);
       });
@@ -89,33 +77,13 @@ TEST(OceanWholeRun, AChildPlaysFromTheWorldMenuThroughEveryEventToTheEndPictureA
   EXPECT_EQ(holes, "") << "a stretch of the screen without background";
   EXPECT_EQ(child.missedPresses(), std::vector<std::string>{}) << "pieces that a press could not reach";
   EXPECT_EQ(child.outOfView(), std::vector<std::string>{}) << "pieces and places partly off the screen";
-  // Known, being mended in the ocean's art; the list only shrinks.
-  const std::vector<std::string> known = {
-      "e_weiba: t3 is a small piece",
-      "e_weiba: h3 is a place outside the band every screen shows",
-      "walk from r_weiba: rabbit is off the screen",
-      "e_haikui: m1 looks like m2 but takes other pieces",
-      "e_haikui: m1 looks like m3 but takes other pieces",
-      "e_haikui: m1 looks like m4 but takes other pieces",
-      "e_haikui: m2 looks like m3 but takes other pieces",
-      "e_haikui: m2 looks like m4 but takes other pieces",
-      "e_haikui: m3 looks like m4 but takes other pieces",
-      "walk from r_dance: rabbit is off the screen",
-      "e_wuzei: h1 looks like h2 but takes other pieces",
-      "e_qian: p2a is a small piece",
-      "e_qian: h2a is a small place",
-      "e_qian: p3a is a small piece",
-      "e_qian: h3a is a small place",
-      "e_qian: p5a is a small piece",
-      "e_qian: p4a is a small piece",
-      "e_qian: h4a is a small place",
-      "e_qian: h5a is a small place",
-      "e_tai: p1a is a piece outside the band every screen shows",
-      "e_tai: p2a is a piece outside the band every screen shows",
-      "e_tai: p3a is a piece outside the band every screen shows",
-      "e_tai: p4a is a piece outside the band every screen shows",
-  };
-  EXPECT_EQ(readable.findings(), known) << readable.report();
+  // Known: the tail's closing takes the camera 1300 units down by its fixed
+  // moves while the rabbit stands hidden on the ledge; shown at its end, the
+  // rabbit walks into view from above. A marker in piece 4 could put it on
+  // the floor, but its re-aim would bring the speed of 15 in before the next
+  // road point. Left for a decision on the closing itself.
+  EXPECT_EQ(readable.findings(), std::vector<std::string>{"walk from r_weiba: rabbit is off the screen"})
+      << readable.report();
   EXPECT_EQ(analytics(run), (std::vector<std::string>{"海洋尾巴", "海洋海草", "海洋海螺", "海洋海葵", "海洋贝壳跳舞",
                                                       "海洋沉船", "海洋乌贼", "海洋潜艇", "海洋舞台"}));
   // Every drag was a right drop: the chime, then the colour and the shape.
@@ -140,6 +108,35 @@ TEST(OceanWholeRun, AChildPlaysFromTheWorldMenuThroughEveryEventToTheEndPictureA
   const std::size_t mark = run.trace.size();
   ASSERT_TRUE(run.runUntil([&] { return run.root->currentLabel() == "select"; }, 3000));
   EXPECT_GE(run.timeOf(" sound play bg bgm1 ", mark), 0);
+}
+
+// With SHAPEWALK_SNAPSHOTS naming a folder, the stage at the first drag of
+// each board of each event, at 1920 x 1080 and at 20:9, as
+// SIZE-N-EVENT-BOARD.png (tests/ocean/snapshots.sh).
+TEST(OceanSnapshots, TheStageAtEachBoardsFirstDrag) {
+  const char* folder = std::getenv("SHAPEWALK_SNAPSHOTS");
+  if (!folder || !*folder) GTEST_SKIP() << "SHAPEWALK_SNAPSHOTS names no folder";
+  for (const auto& [w, h] : {std::pair{1920, 1080}, std::pair{2400, 1080}}) {
+    OceanRun run(Clips::Real, w, h);
+    run.enter();
+    ChildPlayer child(run.rt);
+    std::vector<std::string> shot;
+    child.beforeDrag = [&](const rt::DisplayObjectPtr& event) {
+      std::string board = event->name();
+      if (auto* puzzle = dynamic_cast<game::ShapeAssemblyPuzzle*>(event.get()); puzzle && puzzle->nowbox())
+        board += "-" + puzzle->nowbox()->name();
+      if (std::find(shot.begin(), shot.end(), board) != shot.end()) return;
+      shot.push_back(board);
+      const std::string name =
+          std::to_string(w) + "x" + std::to_string(h) + "-" + std::to_string(shot.size()) + "-" + board + ".png";
+      rt::writeStagePng(run.rt, std::filesystem::path(folder) / name);
+    };
+    auto picture = run.world().child<game::EndPicture>("picMc");
+    EXPECT_TRUE(run.playUntil(
+        child, [&] { return picture->visible(); }, 600000))
+        << w << " x " << h;
+    EXPECT_EQ(shot.size(), 15u) << "the boards of the nine events";
+  }
 }
 
 TEST(OceanWorld, ReachingTheEyePointStopsTheEyeOnItsFirstFrame) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/clips/puzzles/carousel_event.h"
 #include "game/clips/puzzles/kind_match_shape_puzzle.h"
 #include "game/clips/puzzles/paired_shape_puzzle.h"
 #include "game/clips/puzzles/shape_assembly_puzzle.h"
@@ -105,6 +106,7 @@ class ChildPlayer {
     if (auto* puzzle = dynamic_cast<game::ShapeAssemblyPuzzle*>(event.get())) return puzzleBoard(*puzzle);
     if (auto* tray = dynamic_cast<game::TrayChoiceEvent*>(event.get())) return trayBoard(*tray);
     if (auto* slots = dynamic_cast<game::SlotFillEvent*>(event.get())) return slotBoard(*slots);
+    if (auto* carousel = dynamic_cast<game::CarouselEvent*>(event.get())) return carouselBoard(*carousel);
     return std::nullopt;
   }
 
@@ -133,7 +135,8 @@ class ChildPlayer {
     if (dynamic_cast<const game::PairedShapePuzzle*>(&puzzle)) {
       for (int k = 1; auto piece = board->getChildByName(numbered('t', k)); ++k) {
         out.pieces.push_back(piece);
-        if (auto outline = board->getChildByName(numbered('h', k))) out.places.push_back({outline, outline, empty(outline)});
+        if (auto outline = board->getChildByName(numbered('h', k)))
+          out.places.push_back({outline, outline, empty(outline)});
       }
       // "tK" goes onto "hK".
       out.fits = [](const rt::DisplayObject& piece, const Place& place) {
@@ -157,8 +160,9 @@ class ChildPlayer {
     const auto hmc = tray.getChildByName("hmc");
     if (!tbox || !hmc) return std::nullopt;
     // The piece with "1" second is the right one.
-    return Board{tbox->children(), {{hmc, hmc, hmc->visible()}},
-                 [](const rt::DisplayObject& piece, const Place&) { return at(piece, 1) == '1'; }};
+    return Board{tbox->children(), {{hmc, hmc, hmc->visible()}}, [](const rt::DisplayObject& piece, const Place&) {
+                   return at(piece, 1) == '1';
+                 }};
   }
 
   static std::optional<Board> slotBoard(const game::SlotFillEvent& slots) {
@@ -175,6 +179,17 @@ class ChildPlayer {
       return at(piece, 1) == at(*place.face, 1) && at(piece, 2) == at(*place.at, 2);
     };
     return out;
+  }
+
+  // The carousel's tray at a halt, and the target on the horse that stands there.
+  static std::optional<Board> carouselBoard(const game::CarouselEvent& carousel) {
+    const auto tray = carousel.child<rt::DisplayObjectContainer>("box1");
+    const auto target = carousel.recbox();
+    if (!tray || !target) return std::nullopt;
+    return Board{tray->children(), {{target, target, carousel.offering()}},
+                 [](const rt::DisplayObject& piece, const Place&) {
+                   return piece.name() == game::CarouselEvent::kRightPiece;
+                 }};
   }
 
   static bool same(const rt::Rect& a, const rt::Rect& b) {

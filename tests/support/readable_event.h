@@ -54,7 +54,8 @@ class ReadableCheck {
       if (auto tray = trayOf(*piece)) {
         const rt::Rect p = design(piece->stageBounds());
         const rt::Rect t = design(tray->stageBounds());
-        if (p.left() < t.left() - 1 || p.top() < t.top() - 1 || p.right() > t.right() + 1 || p.bottom() > t.bottom() + 1)
+        if (p.left() < t.left() - 1 || p.top() < t.top() - 1 || p.right() > t.right() + 1 ||
+            p.bottom() > t.bottom() + 1)
           note(where, *piece, "sticks out of its tray", describe(p) + " in " + describe(t));
       }
       const rt::Point c = piece->stageBounds().center();
@@ -76,7 +77,8 @@ class ReadableCheck {
     const rt::Rect r = rabbit.stageBounds();
     const rt::Stage& stage = rt_.stage();
     if (r.left() < 0 || r.top() < 0 || r.right() > stage.stageWidth() || r.bottom() > stage.stageHeight())
-      note("walk from " + where, rabbit, "is off the screen", "at " + std::to_string(rt_.now()) + " ms, " + describe(r));
+      note("walk from " + where, rabbit, "is off the screen",
+           "at " + std::to_string(rt_.now()) + " ms, " + describe(r));
   }
 
   // "EVENT: OBJECT RULE", and the same with where it was seen, for messages.
@@ -122,9 +124,7 @@ class ReadableCheck {
     return false;
   }
 
-  bool reaches(const rt::DisplayObject& piece, rt::Point p) {
-    return within(rt_.stage().hitTarget(p).get(), piece);
-  }
+  bool reaches(const rt::DisplayObject& piece, rt::Point p) { return within(rt_.stage().hitTarget(p).get(), piece); }
 
   // The topmost drawing under a stage point, whatever takes touches.
   static const rt::DisplayObject* drawnAt(const rt::DisplayObject& o, rt::Point p) {
@@ -174,11 +174,11 @@ class ReadableCheck {
                            std::to_string(prim.fill ? std::lround(prim.fill->alpha * 10) : 0) + "/" +
                            std::to_string(prim.stroke ? prim.stroke->color : 0);
         std::vector<rt::Point> points = prim.points;
-        if (points.empty())
-          points = {{prim.rect.left(), prim.rect.top()}, {prim.rect.right(), prim.rect.bottom()}};
+        if (points.empty()) points = {{prim.rect.left(), prim.rect.top()}, {prim.rect.right(), prim.rect.bottom()}};
         for (const rt::Point& q : points) {
           const rt::Point s = o.localToGlobal(q);
-          part += " " + std::to_string(std::lround((s.x - at.x) / 8)) + "," + std::to_string(std::lround((s.y - at.y) / 8));
+          part +=
+              " " + std::to_string(std::lround((s.x - at.x) / 8)) + "," + std::to_string(std::lround((s.y - at.y) / 8));
         }
         parts.push_back(part);
       }

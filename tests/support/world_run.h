@@ -123,8 +123,7 @@ class WorldRun {
   // The rabbit walks and no camera move runs on the scene (the follow
   // camera may move it): where the rabbit must be on the screen.
   bool walkInView() {
-    return world().walking() && !s().onEvent && !s().ended &&
-           !rt.get<rt::Tweens>().isTweening(world().layers().scene);
+    return world().walking() && !s().onEvent && !s().ended && !rt.get<rt::Tweens>().isTweening(world().layers().scene);
   }
   // The event clip that runs now, or null while the rabbit walks.
   rt::DisplayObjectPtr roadEvent() const {

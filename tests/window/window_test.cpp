@@ -65,7 +65,7 @@ class WindowTest : public ::testing::Test {
     window.emplace(rt, rt::WindowOptions{});
     // Let the server's own events of a new window (shown, exposed, focus)
     // pass before a test posts its own.
-    ASSERT_TRUE(turnUntil([&] { return window->framesShown() >= 2 && rt.framesRun() >= 1; }));
+    ASSERT_TRUE(turnUntil([&] { return window->framesShown() >= 1 && rt.framesRun() >= 1; }));
     stageEvents.clear();  // the stage took the window's size
   }
 
@@ -145,6 +145,18 @@ TEST_F(WindowTest, OpensAtItsSizeAndShowsFramesOnTheRealClock) {
   EXPECT_GE(Clock::now() - from, 240ms);
 }
 
+TEST_F(WindowTest, ShowsOnlyFramesInWhichSomethingChanged) {
+  const auto shown = window->framesShown();
+  const auto frames = rt.framesRun();
+  ASSERT_TRUE(turnUntil([&] { return rt.framesRun() >= frames + 4; }));
+  EXPECT_EQ(window->framesShown(), shown);
+  button->setX(400);
+  ASSERT_TRUE(turnUntil([&] { return rt.framesRun() >= frames + 6; }));
+  EXPECT_EQ(window->framesShown(), shown + 1);
+  EXPECT_EQ(window->shownPixel(150, 150), (rt::Rgba{255, 255, 255, 255}));
+  EXPECT_EQ(window->shownPixel(450, 150), (rt::Rgba{255, 0, 0, 255}));
+}
+
 TEST_F(WindowTest, WaitsWithoutSpinning) {
   rusage before{}, after{};
   ::getrusage(RUSAGE_SELF, &before);
@@ -210,7 +222,7 @@ TEST_F(WindowTest, ResizingTheWindowResizesTheStage) {
   SDL_SetWindowSize(SDL_GetWindowFromID(window->id()), 800, 500);
   ASSERT_TRUE(turnUntil([&] { return rt.stage().stageWidth() == 800 && rt.stage().stageHeight() == 500; }));
   EXPECT_EQ(count(rt::ev::kResize), 1);
-  ASSERT_TRUE(turnUntil([&] { return window->framesShown() >= 3; }));
+  ASSERT_TRUE(turnUntil([&] { return window->framesShown() >= 2; }));
   EXPECT_EQ(window->shownPixel(799, 499), (rt::Rgba{255, 255, 255, 255}));
   EXPECT_EQ(window->shownPixel(150, 150), (rt::Rgba{255, 0, 0, 255}));
 }

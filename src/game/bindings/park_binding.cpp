@@ -1,11 +1,12 @@
 #include "game/bindings/park_binding.h"
 
-#include "game/clips/flow/placeholder_world.h"
 #include "game/clips/puzzles/carousel_event.h"
 #include "game/clips/puzzles/park_kind_puzzles.h"
 #include "game/clips/puzzles/park_paired_puzzles.h"
 #include "game/clips/puzzles/slot_members.h"
 #include "game/clips/puzzles/tray_members.h"
+#include "game/clips/worlds/end_picture.h"
+#include "game/clips/worlds/park_world.h"
 #include "game/clips/worlds/rabbit.h"
 #include "game/clips/worlds/watch_only_event.h"
 #include "runtime/core/library.h"
@@ -13,7 +14,8 @@
 namespace game {
 
 void bindParkWorld(rt::Library& library) {
-  bindPlaceholderWorld(library, "ParkWorld", "bgm3");
+  library.bind<ParkWorld>("ParkWorld");
+  library.bind<EndPicture>("ParkEndPicture");
   library.bind<Rabbit>("ParkRabbit");
   library.bind<TrainPuzzle>("TrainPuzzle");
   library.bind<IceCreamPuzzleA>("IceCreamPuzzleA");

@@ -11,6 +11,7 @@
 #include "runtime/core/stage.h"
 #include "runtime/render/band_workers.h"
 #include "runtime/render/cairo_ptr.h"
+#include "runtime/render/damage.h"
 #include "runtime/render/paint_shapes.h"
 #include "runtime/render/paint_text.h"
 #include "runtime/render/tree_painter.h"
@@ -50,7 +51,11 @@ struct Renderer::Impl {
   explicit Impl(RenderOptions o) : options(o) {}
 
   void ensureImage(int w, int h);
-  void drawBand(Band& band, const Stage& stage);
+  // Draws the whole image, or only inside the rectangles when given.
+  void drawBands(const Stage& stage, const std::vector<PixelRect>* only);
+  void drawBand(Band& band, const Stage& stage, const std::vector<PixelRect>* only);
+  // The rows of the bands that the rectangles touch, joined where they meet.
+  std::vector<PixelRect> bandsOf(const std::vector<PixelRect>& damaged) const;
   [[nodiscard]] cairo::SurfacePtr wholeImage() const;
 
   RenderOptions options;
@@ -60,6 +65,7 @@ struct Renderer::Impl {
   std::vector<std::uint8_t> pixels;
   std::vector<Band> bands;
   std::unique_ptr<BandWorkers> workers;  // made when a frame first needs them
+  DamageTracker damage;
 };
 
 void Renderer::Impl::ensureImage(int w, int h) {
@@ -70,6 +76,7 @@ void Renderer::Impl::ensureImage(int w, int h) {
     return;
   }
   if (w == width && h == height) return;
+  damage.forget();
   bands.clear();
   width = height = stride = 0;
   const int rowBytes = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w);
@@ -100,7 +107,33 @@ void Renderer::Impl::ensureImage(int w, int h) {
   stride = rowBytes;
 }
 
-void Renderer::Impl::drawBand(Band& band, const Stage& stage) {
+void Renderer::Impl::drawBands(const Stage& stage, const std::vector<PixelRect>* only) {
+  // The tree is only read while the bands are drawn, and the caller waits.
+  const auto drawOne = [&](int i) { drawBand(bands[i], stage, only); };
+  try {
+    if (workers)
+      workers->run(static_cast<int>(bands.size()), drawOne);
+    else
+      drawOne(0);
+  } catch (...) {
+    damage.forget();
+    throw;
+  }
+  for (const auto& band : bands)
+    if (band.status != CAIRO_STATUS_SUCCESS) {
+      damage.forget();
+      throw Error(std::string("drawing the stage failed: ") + cairo_status_to_string(band.status));
+    }
+}
+
+void Renderer::Impl::drawBand(Band& band, const Stage& stage, const std::vector<PixelRect>* only) {
+  band.status = CAIRO_STATUS_SUCCESS;
+  const PixelRect whole{0, band.top, width, band.rows};
+  // A damaged band is drawn whole: cairo's antialiasing depends a little on
+  // the extent it draws into, and a band drawn on its own surface comes out
+  // as in a full draw.
+  if (only && std::none_of(only->begin(), only->end(), [&](const PixelRect& r) { return r.intersects(whole); }))
+    return;
   // A fresh context per frame: no clip, group or matrix survives a frame
   // that failed half-way.
   cairo::ContextPtr ctx(cairo_create(band.surface.get()));
@@ -118,6 +151,20 @@ void Renderer::Impl::drawBand(Band& band, const Stage& stage) {
   band.status = cairo_status(cr);
 }
 
+std::vector<PixelRect> Renderer::Impl::bandsOf(const std::vector<PixelRect>& damaged) const {
+  std::vector<PixelRect> rows;
+  for (const Band& band : bands) {
+    const PixelRect whole{0, band.top, width, band.rows};
+    if (std::none_of(damaged.begin(), damaged.end(), [&](const PixelRect& r) { return r.intersects(whole); }))
+      continue;
+    if (!rows.empty() && rows.back().bottom() == band.top)
+      rows.back().height += band.rows;
+    else
+      rows.push_back(whole);
+  }
+  return rows;
+}
+
 cairo::SurfacePtr Renderer::Impl::wholeImage() const {
   // const_cast: cairo wants writable data, but the surface is only read.
   return cairo::SurfacePtr(cairo_image_surface_create_for_data(const_cast<std::uint8_t*>(pixels.data()),
@@ -130,23 +177,29 @@ Renderer::Renderer(Renderer&&) noexcept = default;
 Renderer& Renderer::operator=(Renderer&&) noexcept = default;
 
 std::uint32_t Renderer::background() const { return impl_->options.background; }
-void Renderer::setBackground(std::uint32_t rgb) { impl_->options.background = rgb; }
+void Renderer::setBackground(std::uint32_t rgb) {
+  if (rgb != impl_->options.background) impl_->damage.forget();
+  impl_->options.background = rgb;
+}
 int Renderer::width() const { return impl_->width; }
 int Renderer::height() const { return impl_->height; }
 
 void Renderer::draw(const Stage& stage) {
   Impl& im = *impl_;
   im.ensureImage(stage.stageWidth(), stage.stageHeight());
+  // Seen as drawn, so that the next drawChanges compares with this picture.
+  (void)im.damage.update(stage);
   if (im.bands.empty()) return;
-  // The tree is only read while the bands are drawn, and the caller waits.
-  const auto drawOne = [&](int i) { im.drawBand(im.bands[i], stage); };
-  if (im.workers)
-    im.workers->run(static_cast<int>(im.bands.size()), drawOne);
-  else
-    drawOne(0);
-  for (const auto& band : im.bands)
-    if (band.status != CAIRO_STATUS_SUCCESS)
-      throw Error(std::string("drawing the stage failed: ") + cairo_status_to_string(band.status));
+  im.drawBands(stage, nullptr);
+}
+
+std::vector<PixelRect> Renderer::drawChanges(const Stage& stage) {
+  Impl& im = *impl_;
+  im.ensureImage(stage.stageWidth(), stage.stageHeight());
+  const std::vector<PixelRect> changed = im.damage.update(stage);
+  if (im.bands.empty() || changed.empty()) return {};
+  im.drawBands(stage, &changed);
+  return im.bandsOf(changed);
 }
 
 PixelView Renderer::pixels() const {

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <vector>
+
+#include "runtime/render/pixel_rect.h"
 
 namespace rt {
 
@@ -47,6 +50,11 @@ class Renderer {
   // an empty image. Throws rt::Error when the image cannot be made or
   // drawing fails; the next draw starts afresh.
   void draw(const Stage& stage);
+  // Redraws only the bands that changed since the previous draw (see
+  // damage.h) and returns their rows as rectangles, top to bottom; none when
+  // the picture stays as it was. The image is then the same, pixel for
+  // pixel, as a full draw would make it.
+  std::vector<PixelRect> drawChanges(const Stage& stage);
 
   int width() const;
   int height() const;

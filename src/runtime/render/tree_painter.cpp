@@ -7,46 +7,13 @@
 #include "runtime/core/container.h"
 #include "runtime/core/shape.h"
 #include "runtime/core/text_field.h"
+#include "runtime/render/draw_rules.h"
 #include "runtime/render/paint_shapes.h"
 
 namespace rt {
 
-namespace {
-
-// Room around an object's bounds for antialiasing and hairlines.
-constexpr double kMargin = 2;
-
-// Objects that draw nothing, whatever they hold.
-bool skipped(const DisplayObject& o) { return !o.visible() || o.scaleX() == 0 || o.scaleY() == 0 || !(o.alpha() > 0); }
-
-// Paint operations in the subtree, counted up to limit.
-int paintsIn(const DisplayObject& o, int limit) {
-  int n = o.glow() ? 1 : 0;
-  if (const auto* shape = dynamic_cast<const Shape*>(&o)) {
-    for (const Primitive& p : shape->graphics().items()) {
-      n += (p.fill ? 1 : 0) + (p.stroke ? 1 : 0);
-      if (n >= limit) return n;
-    }
-  } else if (const auto* text = dynamic_cast<const TextField*>(&o)) {
-    if (!text->text().empty()) ++n;
-  } else if (const auto* c = dynamic_cast<const DisplayObjectContainer*>(&o)) {
-    for (const auto& child : c->children()) {
-      if (n >= limit) return n;
-      if (!skipped(*child)) n += paintsIn(*child, limit - n);
-    }
-  }
-  return n;
-}
-
-double glowReachIn(const DisplayObject& o) {
-  double reach = o.glow() ? paint::glowReach(*o.glow()) : 0;
-  if (const auto* c = dynamic_cast<const DisplayObjectContainer*>(&o))
-    for (const auto& child : c->children())
-      if (!skipped(*child)) reach = std::max(reach, glowReachIn(*child));
-  return reach;
-}
-
-}  // namespace
+using draw::kMargin;
+using draw::skipped;
 
 void TreePainter::draw(const DisplayObject& o, const Matrix& parent, double parentAlpha) {
   if (skipped(o)) return;
@@ -70,7 +37,7 @@ void TreePainter::draw(const DisplayObject& o, const Matrix& parent, double pare
 
   // A translucent object with overlapping paints is drawn opaque into a
   // group and blended once; a single paint just takes the alpha.
-  const bool group = ownAlpha < 1 && paintsIn(o, 2) > 1;
+  const bool group = draw::drawnAsGroup(o);
   const double inner = group ? 1 : alpha;
   if (group) beginGroup(o, m);
   if (o.glow()) drawGlow(o, m, *o.glow(), inner);
@@ -118,7 +85,7 @@ void TreePainter::beginGroup(const DisplayObject& o, const Matrix& m) {
   cairo_save(cr_);
   // Clipping to the subtree's extent keeps the group's scratch image small.
   const Rect r = m.mapRect(o.getBounds(nullptr));
-  const double pad = glowReachIn(o) + kMargin;
+  const double pad = draw::glowReachIn(o) + kMargin;
   const double l = std::floor(r.left() - pad), t = std::floor(r.top() - pad);
   const double rr = std::ceil(r.right() + pad), b = std::ceil(r.bottom() + pad);
   if (std::isfinite(l) && std::isfinite(t) && std::isfinite(rr) && std::isfinite(b)) {

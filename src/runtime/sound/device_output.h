@@ -17,11 +17,17 @@ struct DeviceOutputOptions {
   // An SDL audio driver name ("pulseaudio", "alsa", "dummy"...); empty lets
   // SDL choose. Only heeded when SDL's audio is not running yet.
   std::string driver = {};
+  // Opening a device can take a tenth of a second: by default it opens on a
+  // thread of its own and the caller goes on at once. A sound started before
+  // the device is open is traced and timed as always, and is mixed, once the
+  // device opens, from where it would be by then.
+  bool inBackground = true;
 };
 
 // Opens the default audio device. Without one (no audio on the machine) it
-// logs why and returns the silent output, so the game plays on and every
-// sound still completes.
+// logs why (in the background: on the next call from the game's thread) and
+// plays silent, so the game plays on and every sound still completes. The
+// output's name says "opening" until the device is open or has failed.
 [[nodiscard]] std::unique_ptr<SoundOutput> openDeviceOutput(Runtime& runtime, const DeviceOutputOptions& options = {});
 
 }  // namespace rt

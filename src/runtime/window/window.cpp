@@ -37,19 +37,6 @@ bool onScreenDriver() {
   return driver && (std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "wayland") == 0);
 }
 
-// An OpenGL that the CPU emulates (no GPU, or a virtual X server) spends
-// several times the CPU of SDL's own software renderer on the same frame.
-bool emulatedGl(SDL_Renderer* renderer) {
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
-  using GetString = const unsigned char* (*)(unsigned);
-  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-  constexpr unsigned kGlRenderer = 0x1F01;
-  const auto* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
-  return name &&
-         (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") || std::strstr(name, "Software Rasterizer"));
-}
-
 constexpr const char kNoDisplay[] = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY leads to one)";
 
 }  // namespace
@@ -68,16 +55,7 @@ Window::Impl::Impl(Runtime& rt, const WindowOptions& options)
                                 options.height, flags));
   if (!window) throw Error("cannot open a window: " + sdlError());
   SDL_SetWindowMinimumSize(window.get(), kMinWidth, kMinHeight);
-  screen.reset(SDL_CreateRenderer(window.get(), -1, 0));
-  if (!screen || emulatedGl(screen.get())) {
-    screen.reset();
-    // Or SDL would put the software renderer's picture through GL again.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    screen.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
-  }
-  if (!screen) throw Error("cannot draw into the window: " + sdlError());
-  const std::uint32_t bg = options.background;
-  SDL_SetRenderDrawColor(screen.get(), (bg >> 16) & 0xFF, (bg >> 8) & 0xFF, bg & 0xFF, 0xFF);
+  if (!SDL_GetWindowSurface(window.get())) throw Error("cannot draw into the window: " + sdlError());
 
   syncStageSize();
   float dpi = 0;
@@ -87,9 +65,9 @@ Window::Impl::Impl(Runtime& rt, const WindowOptions& options)
 
   startTicks = SDL_GetTicks64();
   startTime = runtime.now();
+  // A frame in which nothing changed draws and shows nothing.
   runtime.setRenderHook([this] {
-    renderer.draw(runtime.stage());
-    drawn = true;
+    for (const PixelRect& r : renderer.drawChanges(runtime.stage())) addMerged(changed, r);
   });
   drawNow();
 }
@@ -110,53 +88,81 @@ void Window::Impl::catchUp() {
 }
 
 void Window::Impl::show() {
-  drawn = false;
+  std::vector<PixelRect> rows;
+  rows.swap(changed);
   const PixelView px = renderer.pixels();
-  if (px.data) {
-    if (!texture || textureWidth != px.width || textureHeight != px.height) {
-      texture.reset(
-          SDL_CreateTexture(screen.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, px.width, px.height));
-      textureWidth = texture ? px.width : 0;
-      textureHeight = texture ? px.height : 0;
-    }
-    if (!texture || SDL_UpdateTexture(texture.get(), nullptr, px.data, px.stride) != 0) {
-      // Said once: the same failure would otherwise fill the log every frame.
-      if (!showErrorReported) runtime.log("cannot show the frame: " + sdlError());
-      showErrorReported = true;
-      return;
-    }
+  SDL_Surface* surface = SDL_GetWindowSurface(window.get());
+  if (!px.data) return;
+  if (!surface || SDL_LockSurface(surface) != 0) {
+    // Said once: the same failure would otherwise fill the log every frame.
+    if (!showErrorReported) runtime.log("cannot show the frame: " + sdlError());
+    showErrorReported = true;
+    return;
   }
-  present();
+  // Between a resize and the stage's new picture the sizes differ: what
+  // both hold is shown.
+  const PixelRect both{0, 0, std::min(px.width, surface->w), std::min(px.height, surface->h)};
+  if (px.width != surface->w || px.height != surface->h) rows = {both};
+  std::vector<SDL_Rect> shown;
+  const bool sameFormat = surface->format->format == SDL_PIXELFORMAT_RGB888 ||
+                          surface->format->format == SDL_PIXELFORMAT_ARGB8888;
+  for (const PixelRect& r : rows) {
+    const PixelRect in = r.intersected(both);
+    if (in.empty()) continue;
+    const std::uint8_t* from = px.data + static_cast<std::size_t>(in.y) * px.stride + static_cast<std::size_t>(in.x) * 4;
+    auto* to = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::size_t>(in.y) * surface->pitch +
+               static_cast<std::size_t>(in.x) * surface->format->BytesPerPixel;
+    if (sameFormat) {
+      for (int y = 0; y < in.height; ++y)
+        std::memcpy(to + static_cast<std::size_t>(y) * surface->pitch, from + static_cast<std::size_t>(y) * px.stride,
+                    static_cast<std::size_t>(in.width) * 4);
+    } else {
+      SDL_ConvertPixels(in.width, in.height, SDL_PIXELFORMAT_ARGB8888, from, px.stride, surface->format->format, to,
+                        surface->pitch);
+    }
+    shown.push_back({in.x, in.y, in.width, in.height});
+  }
+  SDL_UnlockSurface(surface);
+  if (shown.empty()) return;
+  if (SDL_UpdateWindowSurfaceRects(window.get(), shown.data(), static_cast<int>(shown.size())) != 0) {
+    if (!showErrorReported) runtime.log("cannot show the frame: " + sdlError());
+    showErrorReported = true;
+    return;
+  }
   ++framesShown;
 }
 
-void Window::Impl::present() {
-  SDL_RenderClear(screen.get());
-  if (texture) SDL_RenderCopy(screen.get(), texture.get(), nullptr, nullptr);
-  SDL_RenderPresent(screen.get());
-}
+void Window::Impl::present() { SDL_UpdateWindowSurface(window.get()); }
 
 void Window::Impl::drawNow() {
   runtime.call([this] { renderer.draw(runtime.stage()); }, "render");
+  changed = {PixelRect{0, 0, renderer.width(), renderer.height()}};
   show();
+}
+
+void Window::Impl::drawableSize(int& w, int& h) const {
+  w = h = 0;
+  SDL_GetWindowSizeInPixels(window.get(), &w, &h);
 }
 
 void Window::Impl::syncStageSize() {
   int w = 0, h = 0;
-  if (SDL_GetRendererOutputSize(screen.get(), &w, &h) == 0 && w > 0 && h > 0) runtime.resize(w, h);
+  drawableSize(w, h);
+  if (w > 0 && h > 0) runtime.resize(w, h);
 }
 
 Point Window::Impl::windowToStage(double x, double y) const {
   // Window coordinates are points; the stage counts drawable pixels.
   int ww = 0, wh = 0, dw = 0, dh = 0;
   SDL_GetWindowSize(window.get(), &ww, &wh);
-  if (ww <= 0 || wh <= 0 || SDL_GetRendererOutputSize(screen.get(), &dw, &dh) != 0) return {x, y};
+  drawableSize(dw, dh);
+  if (ww <= 0 || wh <= 0 || dw <= 0 || dh <= 0) return {x, y};
   return {x * dw / ww, y * dh / wh};
 }
 
 Point Window::Impl::fingerToStage(float x, float y) const {
   int dw = 0, dh = 0;
-  SDL_GetRendererOutputSize(screen.get(), &dw, &dh);
+  drawableSize(dw, dh);
   return {static_cast<double>(x) * dw, static_cast<double>(y) * dh};
 }
 
@@ -178,7 +184,7 @@ bool Window::turn() {
   }
   if (w.closed) return false;
   w.catchUp();
-  if (w.drawn) w.show();
+  if (!w.changed.empty()) w.show();
   return true;
 }
 
@@ -188,19 +194,21 @@ std::uint32_t Window::id() const { return SDL_GetWindowID(impl_->window.get()); 
 
 Rgba Window::shownPixel(int x, int y) {
   Impl& w = *impl_;
-  int dw = 0, dh = 0;
-  SDL_GetRendererOutputSize(w.screen.get(), &dw, &dh);
-  if (x < 0 || y < 0 || x >= dw || y >= dh)
+  SDL_Surface* surface = SDL_GetWindowSurface(w.window.get());
+  if (!surface) throw Error("cannot read the window's picture: " + sdlError());
+  if (x < 0 || y < 0 || x >= surface->w || y >= surface->h)
     throw Error("pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") is outside the window");
-  // After a present the back buffer is undefined: compose it again to read.
-  SDL_RenderClear(w.screen.get());
-  if (w.texture) SDL_RenderCopy(w.screen.get(), w.texture.get(), nullptr, nullptr);
-  const SDL_Rect one{x, y, 1, 1};
   std::uint32_t word = 0;
-  if (SDL_RenderReadPixels(w.screen.get(), &one, SDL_PIXELFORMAT_ARGB8888, &word, sizeof word) != 0)
-    throw Error("cannot read the window's picture: " + sdlError());
+  if (SDL_LockSurface(surface) != 0) throw Error("cannot read the window's picture: " + sdlError());
+  const auto* at = static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::size_t>(y) * surface->pitch +
+                   static_cast<std::size_t>(x) * surface->format->BytesPerPixel;
+  const int failed = SDL_ConvertPixels(1, 1, surface->format->format, at, surface->pitch, SDL_PIXELFORMAT_ARGB8888,
+                                       &word, sizeof word);
+  SDL_UnlockSurface(surface);
+  if (failed != 0) throw Error("cannot read the window's picture: " + sdlError());
+  // The window is opaque, whatever its surface says of alpha.
   return {static_cast<std::uint8_t>(word >> 16), static_cast<std::uint8_t>(word >> 8), static_cast<std::uint8_t>(word),
-          static_cast<std::uint8_t>(word >> 24)};
+          255};
 }
 
 bool displayAvailable() {

@@ -1,5 +1,6 @@
-// The desktop window: draws the stage every frame, turns mouse, touch,
-// focus and resize into the runtime's events, and drives the real clock.
+// The desktop window: draws and shows what changed on the stage each frame
+// (nothing when nothing did), turns mouse, touch, focus and resize into the
+// runtime's events, and drives the real clock.
 #pragma once
 
 #include <cstdint>
@@ -39,7 +40,8 @@ class Window {
   // shows the drawn frame. Returns false once the window was closed.
   [[nodiscard]] bool turn();
   bool closed() const;
-  // Frames put on the screen so far.
+  // Frames put on the screen so far; a frame in which nothing changed is
+  // not shown again.
   std::int64_t framesShown() const;
   // The window's id on the event queue, for tools that post events to it.
   std::uint32_t id() const;

@@ -33,13 +33,6 @@ void Window::Impl::handle(const SDL_Event& e) {
     case SDL_FINGERUP:
       releaseFinger(e.tfinger);
       break;
-    case SDL_RENDER_DEVICE_RESET:
-      texture.reset();
-      show();
-      break;
-    case SDL_RENDER_TARGETS_RESET:
-      show();
-      break;
     default:
       break;
   }

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "runtime/core/runtime.h"
 #include "runtime/render/renderer.h"
@@ -20,6 +21,9 @@ struct InputHints {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     // The first click on an unfocused window is a click, not just focus.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The window's own surface, shared memory with the X server: no GL is
+    // loaded and only the changed rows are sent.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
 };
 
@@ -31,10 +35,13 @@ struct Window::Impl {
   std::int64_t clock() const;
   // Runs the timers and frames due by now.
   void catchUp();
-  // Uploads the drawn image and puts it on screen.
+  // Copies the changed rows of the drawn image into the window and puts
+  // them on screen.
   void show();
-  // Puts the uploaded image on screen again.
+  // Puts the window's picture on screen again.
   void present();
+  // The window's size in pixels, or 0 x 0 when unknown.
+  void drawableSize(int& w, int& h) const;
   void drawNow();
   void syncStageSize();
   Point windowToStage(double x, double y) const;
@@ -54,16 +61,12 @@ struct Window::Impl {
   InputHints hints;
   sdl::VideoSubsystem video;
   sdl::WindowPtr window;
-  sdl::RendererPtr screen;
-  sdl::TexturePtr texture;
-  int textureWidth = 0;
-  int textureHeight = 0;
   Renderer renderer;
+  std::vector<PixelRect> changed;  // drawn, not yet on screen
 
   std::uint64_t startTicks = 0;
   std::int64_t startTime = 0;
   bool closed = false;
-  bool drawn = false;  // a frame was drawn that is not on screen yet
   bool showErrorReported = false;
   std::int64_t framesShown = 0;
 

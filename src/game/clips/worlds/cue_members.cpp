@@ -161,6 +161,11 @@ std::vector<CueMember> makeMembers() {
         {225, {sound("qm12")}},
         {268, {sound("qm11")}},
         {363, {stop(), report(kOver)}}}},
+      // The park's closing show, played once its scene is gone.
+      {"ParkFinaleAnim", {K::oneShot}, {{100, {stop(), report(kOver)}}}},
+      // The park end picture's cheer: waits on its first frame until the
+      // picture has dropped in, then plays once and settles back there.
+      {"ParkEndCheer", {K::replay}, {{1, {stop()}}}},
       // The land rabbit's hat trick: one segment per board, played from 60, 129 and 199.
       {"RabbitHatAnim", {K::segmented}, {{1, {stop()}}, {128, {stop()}}, {198, {stop()}}, {268, {stop()}}}, 0, 270},
   };

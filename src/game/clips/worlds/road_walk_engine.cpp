@@ -150,6 +150,7 @@ void RoadWalkEngine::continueGame() {
 
 void RoadWalkEngine::stopWork() {
   cancelWalkOn();
+  cancelDelayedZoom();
   if (params_.stopWorkStopsClips) stopAll();
   if (params_.leaveStopsEffects) SoundPlayControl::stopSoundMethod("warn");
   unlistenScene();
@@ -270,7 +271,11 @@ void RoadWalkEngine::directToNextPot() {
     RoadWorld::directToNextPot();
     return;
   }
-  if (!state_.nextPot) return;
+  // A jump needs a point to land on and one after it to aim at.
+  if (!state_.nextPot) {
+    toEnd("directToNextPot has no road point to land on");
+    return;
+  }
   const rt::DisplayObjectPtr reached = state_.nextPot;
   state_.nowPot = reached;
   const rt::Point at = potPosition(*reached);
@@ -278,11 +283,16 @@ void RoadWalkEngine::directToNextPot() {
   layers_.rabbit->setPosition(at.x, at.y);
   state_.nextPot = potAfter(reached);
   if (!state_.nextPot) {
-    state_.ended = true;
+    toEnd("directToNextPot has no road point after " + reached->name());
     return;
   }
   aimVelocity(at, potPosition(*state_.nextPot));
   aimRotation(at, *state_.nextPot);
+}
+
+void RoadWalkEngine::toEnd(const std::string& why) {
+  state_.ended = true;
+  runtime()->log(className() + ": " + why + "; the walk ends");
 }
 
 void RoadWalkEngine::recal() {

@@ -117,6 +117,8 @@ class RoadWalkEngine : public RoadWorld {
   virtual void reaction(const std::string& eventName, EventClip& clip);
   // After the opening ride's "rabbit_in" has started the walk.
   virtual void onRabbitIn() {}
+  // The end picture's exit leaves the world: what the world itself has pending.
+  virtual void onPictureExit() {}
 
   RoadWalkState& walkState() { return state_; }
   // For a world whose table comes with its assets, once it is built.
@@ -143,6 +145,8 @@ class RoadWalkEngine : public RoadWorld {
   rt::DisplayObjectPtr potAfter(const rt::DisplayObjectPtr& pot) const;
   void aimVelocity(rt::Point from, rt::Point to);
   void aimRotation(rt::Point from, const rt::DisplayObject& to);
+  // The walk ends for good where there is no road left to aim at.
+  void toEnd(const std::string& why);
   void adjustStep();
   rt::Point viewCentre() const;
 
@@ -156,6 +160,8 @@ class RoadWalkEngine : public RoadWorld {
   void runReaction(const Reaction& r, EventClip& clip);
   void walkOn(const WalkOn& w);
   void cancelWalkOn();
+  // A reaction's delayed zoom that has not come yet.
+  void cancelDelayedZoom();
   void onDone(rt::Event& e);
   void onPos(rt::Event& e);
   void onManual(rt::Event& e);
@@ -176,6 +182,7 @@ class RoadWalkEngine : public RoadWorld {
   // A pending walk-on of a reaction.
   rt::TimerId walkOnTimer_ = 0;
   rt::DelayedCallId walkOnCall_ = 0;
+  rt::DelayedCallId zoomCall_ = 0;  // a reaction's delayed zoom
 };
 
 }  // namespace game

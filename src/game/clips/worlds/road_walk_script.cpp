@@ -57,7 +57,10 @@ void RoadWalkEngine::runReaction(const Reaction& r, EventClip& clip) {
   if (r.zoom) {
     const double zoom = *r.zoom;
     if (r.zoomDelay > 0)
-      delayedCall(r.zoomDelay, [this, zoom] { setCamera(zoom); });
+      zoomCall_ = delayedCall(r.zoomDelay, [this, zoom] {
+        zoomCall_ = 0;
+        setCamera(zoom);
+      });
     else
       setCamera(zoom);
   }
@@ -102,6 +105,11 @@ void RoadWalkEngine::cancelWalkOn() {
   walkOnTimer_ = 0;
   if (walkOnCall_ != 0) tweens().killDelayedCall(walkOnCall_);
   walkOnCall_ = 0;
+}
+
+void RoadWalkEngine::cancelDelayedZoom() {
+  if (zoomCall_ != 0) tweens().killDelayedCall(zoomCall_);
+  zoomCall_ = 0;
 }
 
 }  // namespace game

@@ -26,6 +26,7 @@ void RoadWalkEngine::showEndPicture(int buttons) {
                           auto world = weak.lock();
                           if (!world) return;
                           world->stopWalkTimer();
+                          world->onPictureExit();
                           if (world->params_.leaveStopsEffects) SoundPlayControl::stopSoundMethod(kWarn);
                           // Only the amusement park freezes its picture during the exit fade.
                           if (world->params_.exitStopsClips) {

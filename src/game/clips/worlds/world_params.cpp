@@ -1,5 +1,7 @@
 #include "game/clips/worlds/world_params.h"
 
+#include <utility>
+
 #include "runtime/core/library.h"
 
 namespace game {
@@ -48,9 +50,10 @@ WorldParams islandParams() {
   return p;
 }
 
-PieceTable pieceTableOf(const rt::Library& library, const std::string& world, std::string prefix) {
+PieceTable pieceTableOf(const rt::Library& library, const std::string& worldSymbol, std::string prefix) {
   PieceTable table{std::move(prefix), {}};
-  for (const std::vector<double>& row : library.table(world, "pieces", 2)) table.positions.push_back({row[0], row[1]});
+  for (const std::vector<double>& row : library.table(worldSymbol, "pieces", 2))
+    table.positions.push_back({row[0], row[1]});
   return table;
 }
 

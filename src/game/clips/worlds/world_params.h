@@ -74,8 +74,8 @@ struct PieceTable {
   std::vector<rt::Point> positions;
 };
 
-// The table "pieces" of the world clip's symbol in the library, one row of
-// x and y per piece, for the pieces named prefix + number.
-PieceTable pieceTableOf(const rt::Library& library, const std::string& world, std::string prefix);
+// The table "pieces" of the world clip's symbol in the library: one row of
+// x and y per piece.
+PieceTable pieceTableOf(const rt::Library& library, const std::string& worldSymbol, std::string prefix);
 
 }  // namespace game

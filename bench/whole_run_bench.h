@@ -1,6 +1,6 @@
-// A whole headless run of a road-walk world, from its start to its end
-// picture, every event played by the tests' child, as a benchmark body.
-// "x_realtime" is the run's virtual length per second of real time.
+// A world played headlessly from its start to its end picture, every event
+// played by drags as the tests' child plays it. "x_realtime" is the run's
+// virtual length per second of real time.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -13,19 +13,21 @@
 #include "../tests/support/child_player.h"
 #include "game/clips/worlds/end_picture.h"
 
+// makeRun() builds the world's run (not timed); limitMs bounds the play.
 template <class Run>
-void runWholeWorld(benchmark::State& state, const std::function<std::unique_ptr<Run>()>& make, std::int64_t limitMs,
-                   const std::string& failure) {
+void benchWholeRun(benchmark::State& state, const std::function<std::unique_ptr<Run>()>& makeRun,
+                   std::int64_t limitMs) {
   double virtualMs = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto run = make();
+    std::unique_ptr<Run> run = makeRun();
     testsupport::ChildPlayer child(run->rt);
     state.ResumeTiming();
     const std::int64_t start = run->rt.now();
     run->enter();
     auto picture = run->world().template child<game::EndPicture>("picMc");
-    if (!run->playUntil(child, [&] { return picture->visible(); }, limitMs)) state.SkipWithError(failure.c_str());
+    if (!run->playUntil(child, [&] { return picture->visible(); }, limitMs))
+      state.SkipWithError("the world did not reach its end picture");
     virtualMs = static_cast<double>(run->rt.now() - start);
     state.PauseTiming();
     run.reset();

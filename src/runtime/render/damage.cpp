@@ -1,0 +1,226 @@
+#include "runtime/render/damage.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <optional>
+#include <string_view>
+
+#include "runtime/core/container.h"
+#include "runtime/core/shape.h"
+#include "runtime/core/stage.h"
+#include "runtime/core/text_field.h"
+#include "runtime/render/draw_rules.h"
+#include "runtime/render/paint_shapes.h"
+
+namespace rt {
+
+namespace {
+
+// A 64-bit hash built up one value at a time (FNV-1a over the bytes).
+class Hash {
+ public:
+  explicit Hash(std::uint64_t seed = 0xcbf29ce484222325ULL) : h_(seed) {}
+  Hash& add(std::uint64_t v) {
+    for (int i = 0; i < 8; ++i) {
+      h_ ^= (v >> (8 * i)) & 0xFF;
+      h_ *= 0x100000001b3ULL;
+    }
+    return *this;
+  }
+  Hash& add(double v) { return add(std::bit_cast<std::uint64_t>(v == 0 ? 0.0 : v)); }
+  Hash& add(bool v) { return add(std::uint64_t{v}); }
+  Hash& add(const void* p) { return add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p))); }
+  Hash& add(std::string_view s) {
+    add(std::uint64_t{s.size()});
+    for (const char c : s) {
+      h_ ^= static_cast<unsigned char>(c);
+      h_ *= 0x100000001b3ULL;
+    }
+    return *this;
+  }
+  Hash& add(const Matrix& m) { return add(m.a).add(m.b).add(m.c).add(m.d).add(m.tx).add(m.ty); }
+  std::uint64_t value() const { return h_; }
+
+ private:
+  std::uint64_t h_;
+};
+
+void addGlow(Hash& h, const std::optional<GlowFilter>& g) {
+  h.add(g.has_value());
+  if (g) h.add(std::uint64_t{g->color}).add(g->alpha).add(g->blurX).add(g->blurY).add(g->strength);
+}
+
+void addPrimitive(Hash& h, const Primitive& p) {
+  h.add(static_cast<std::uint64_t>(p.kind)).add(p.rect.x).add(p.rect.y).add(p.rect.width).add(p.rect.height);
+  h.add(p.cornerRadius).add(std::uint64_t{p.points.size()});
+  for (const Point& q : p.points) h.add(q.x).add(q.y);
+  h.add(p.fill.has_value());
+  if (p.fill) h.add(std::uint64_t{p.fill->color}).add(p.fill->alpha);
+  h.add(p.stroke.has_value());
+  if (p.stroke) h.add(std::uint64_t{p.stroke->color}).add(p.stroke->width).add(p.stroke->alpha);
+}
+
+void addText(Hash& h, const TextField& t) {
+  const TextFormat& f = t.format();
+  h.add(t.text()).add(f.font).add(f.size).add(std::uint64_t{f.color}).add(f.bold);
+  h.add(static_cast<std::uint64_t>(f.align)).add(t.boxWidth()).add(t.boxHeight());
+}
+
+double widestStrokeInPixels(const Graphics& g, const Matrix& m) {
+  double w = 0;
+  for (const Primitive& p : g.items()) w = std::max(w, paint::strokeWidthInPixels(p, m));
+  return w;
+}
+
+// A glow follows the glyphs, which are not cut at the box as the text is:
+// room for lines of wide glyphs running out on either side.
+Rect glowingTextReach(const TextField& t) {
+  const double em = std::isfinite(t.format().size) ? std::max(t.format().size, 0.0) : 0;
+  const auto lines = static_cast<double>(std::count_if(t.text().begin(), t.text().end(), [](char c) { return c == '\n' || c == '\r'; }) + 1);
+  const double w = static_cast<double>(t.text().size()) * em;
+  const double h = lines * em * 1.5;
+  return {-w, -h, t.boxWidth() + 2 * w, t.boxHeight() + 2 * h};
+}
+
+bool sameObject(const std::weak_ptr<const DisplayObject>& seen, const DisplayObject& o) {
+  const std::weak_ptr<const DisplayObject> now = o.weak_from_this();
+  return !seen.owner_before(now) && !now.owner_before(seen);
+}
+
+// Survivors on both lists keep their order.
+bool sameOrder(const std::vector<const DisplayObject*>& before, const std::vector<DisplayObjectPtr>& now) {
+  if (before.size() == now.size() &&
+      std::equal(before.begin(), before.end(), now.begin(), [](auto* a, const auto& b) { return a == b.get(); }))
+    return true;
+  std::vector<const DisplayObject*> kept;
+  for (const auto& c : now)
+    if (std::find(before.begin(), before.end(), c.get()) != before.end()) kept.push_back(c.get());
+  std::size_t k = 0;
+  for (const DisplayObject* b : before) {
+    if (k < kept.size() && kept[k] == b) {
+      ++k;
+      continue;
+    }
+    if (std::find(kept.begin() + static_cast<std::ptrdiff_t>(k), kept.end(), b) != kept.end()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// What an object's ancestors add to how it is drawn.
+struct DamageTracker::Context {
+  Matrix matrix;
+  double alpha = 1;     // the alpha the painter hands down
+  double glowReach = 0;  // of glowing ancestors
+  std::uint64_t key = 0;
+};
+
+void DamageTracker::forget() { everything_ = true; }
+
+DamageTracker::Seen& DamageTracker::entryFor(const DisplayObject& o) {
+  auto [it, made] = seen_.try_emplace(&o);
+  Seen& s = it->second;
+  if (!made && !sameObject(s.ref, o)) {
+    // Another object at the address of one that is gone.
+    if (s.children.empty()) damage(s.area);
+    s = Seen{};
+    made = true;
+  }
+  if (made) {
+    s.ref = o.weak_from_this();
+    s.key = ~std::uint64_t{0};
+  }
+  return s;
+}
+
+void DamageTracker::damage(const PixelRect& r) {
+  const PixelRect clipped = r.intersected({0, 0, width_, height_});
+  if (!clipped.empty()) addMerged(damage_, clipped);
+}
+
+PixelRect DamageTracker::visit(const DisplayObject& o, const Context& parent) {
+  if (draw::skipped(o)) return {};
+  const Matrix m = parent.matrix * o.localMatrix();
+  if (!paint::usable(m)) return {};
+  const double ownAlpha = std::min(o.alpha(), 1.0);
+  const bool group = draw::drawnAsGroup(o);
+  const double alpha = parent.alpha * ownAlpha;
+  const double inner = group ? 1 : alpha;
+  const double reach = parent.glowReach + (o.glow() ? paint::glowReach(*o.glow()) : 0);
+
+  if (const auto* c = dynamic_cast<const DisplayObjectContainer*>(&o)) {
+    Hash h(parent.key);
+    h.add(&o).add(group).add(alpha);
+    addGlow(h, o.glow());
+    const Context inside{m, inner, reach, h.value()};
+    PixelRect area;
+    for (const auto& child : c->children()) area = area.united(visit(*child, inside));
+    Seen& s = entryFor(o);
+    if (s.pass != 0 && !sameOrder(s.children, c->children())) {
+      damage(s.area);
+      damage(area);
+    }
+    s.children.clear();
+    for (const auto& child : c->children()) s.children.push_back(child.get());
+    s.area = area;
+    s.pass = pass_;
+    return area;
+  }
+
+  const auto* shape = dynamic_cast<const Shape*>(&o);
+  const auto* field = shape ? nullptr : dynamic_cast<const TextField*>(&o);
+  std::optional<Rect> local;
+  if (shape) local = shape->graphics().bounds();
+  if (field) local = reach > 0 ? glowingTextReach(*field) : Rect{0, 0, field->boxWidth(), field->boxHeight()};
+  if (!local) return {};
+
+  Hash h(parent.key);
+  h.add(&o).add(m).add(alpha).add(group);
+  addGlow(h, o.glow());
+  double margin = draw::kMargin + reach;
+  if (shape) {
+    for (const Primitive& p : shape->graphics().items()) addPrimitive(h, p);
+    // A glow strokes around the outline, half the line's width further out.
+    if (reach > 0) margin += widestStrokeInPixels(shape->graphics(), m) / 2;
+  } else {
+    addText(h, *field);
+  }
+  const PixelRect area = PixelRect::covering(m.mapRect(*local), margin);
+  Seen& s = entryFor(o);
+  if (s.key != h.value() || s.area != area) {
+    damage(s.area);
+    damage(area);
+    s.key = h.value();
+    s.area = area;
+  }
+  s.pass = pass_;
+  return area;
+}
+
+std::vector<PixelRect> DamageTracker::update(const Stage& stage) {
+  ++pass_;
+  damage_.clear();
+  if (stage.stageWidth() != width_ || stage.stageHeight() != height_) everything_ = true;
+  width_ = std::max(stage.stageWidth(), 0);
+  height_ = std::max(stage.stageHeight(), 0);
+  visit(stage, Context{});
+  for (auto it = seen_.begin(); it != seen_.end();) {
+    if (it->second.pass == pass_) {
+      ++it;
+      continue;
+    }
+    if (it->second.children.empty()) damage(it->second.area);
+    it = seen_.erase(it);
+  }
+  if (everything_) {
+    damage_.clear();
+    damage({0, 0, width_, height_});
+    everything_ = false;
+  }
+  return damage_;
+}
+
+}  // namespace rt
