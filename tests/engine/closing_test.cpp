@@ -40,5 +40,26 @@ TEST(WorldClosing, TheEndPicturesExitStopsTheWalk) {
   EXPECT_FALSE(run.world->walking());
 }
 
+// Only the amusement park freezes its end picture during the exit fade; the
+// island stops its clips when the back button leaves, not at this exit.
+TEST(WorldClosing, TheExitStopsTheWorldsClipsOnlyWhereTheWorldSaysSo) {
+  for (const bool stops : {false, true}) {
+    SCOPED_TRACE(stops ? "stops its clips" : "keeps its clips playing");
+    TestWorldSetup setup;
+    setup.params.stopWorkStopsClips = true;
+    setup.params.exitStopsClips = stops;
+    WorldRun run(setup);
+    run.world->showEndPicture(1);
+    run.rt.advanceBy(1100);
+    auto con = run.world->child<rt::MovieClip>("picMc")->child<rt::MovieClip>("con");
+    auto mm = con->child<rt::MovieClip>("mm");
+    ASSERT_TRUE(mm->isPlaying()) << "plays once the content has dropped in";
+    const rt::Point at = con->getChildByName("btc")->localToGlobal({0, 0});
+    run.rt.press(at);
+    run.rt.release(at);
+    EXPECT_EQ(mm->isPlaying(), !stops);
+  }
+}
+
 }  // namespace
 }  // namespace enginetest

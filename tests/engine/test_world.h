@@ -86,6 +86,8 @@ inline game::WorldParams testWorldParams() {
   game::WorldParams p = game::islandParams();
   p.facing = true;
   p.keptBelowFraction = 0;
+  // The engine's tests add a piece twice to see what a second addition does.
+  p.addsPiecesOnce = false;
   return p;
 }
 

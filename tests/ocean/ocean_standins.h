@@ -16,6 +16,7 @@
 #include "game/bindings/event_core_binding.h"
 #include "game/bindings/ocean_binding.h"
 #include "game/bindings/shell_binding.h"
+#include "game/clips/flow/placeholder_world.h"
 #include "game/clips/worlds/event_clip.h"
 #include "runtime/assets/library_loader.h"
 #include "runtime/core/error.h"
@@ -131,6 +132,9 @@ inline void bindOceanClasses(rt::Library& lib) {
   game::bindShell(lib);
   game::bindCueAnimations(lib);
   game::bindOceanWorldClip(lib);
+  // The island's world clip is not loaded here; the root clip's frame for it
+  // takes a stand-in.
+  game::bindPlaceholderWorld(lib, "DinoIslandWorld", "bgm3");
   using Shown = StandInScript::Shown;
   const std::vector<std::pair<std::string, StandInScript>> events = {
       {"SeaweedPuzzle", {.atDone = "happy2"}},

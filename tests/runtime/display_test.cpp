@@ -45,6 +45,23 @@ TEST(Bounds, RotationScaleAndNesting) {
   EXPECT_NEAR(back.y, 0, 1e-9);
 }
 
+// A drawing's bounds are kept once measured; every drawing call must renew them.
+TEST(Bounds, FollowEveryChangeOfTheDrawing) {
+  rt::Runtime rt;
+  auto s = square(rt, 0, 0, 10, 10);
+  expectRect(s->getBounds(*s), 0, 0, 10, 10);
+  s->graphics().add(box(20, 0, 10, 10));
+  expectRect(s->getBounds(*s), 0, 0, 30, 10);
+  s->graphics().drawRect(0, -20, 5, 5, rt::Fill{});
+  expectRect(s->getBounds(*s), 0, -20, 30, 30);
+  s->graphics().drawEllipse(0, 0, 5, 40, rt::Fill{});
+  expectRect(s->getBounds(*s), 0, -20, 30, 60);
+  s->graphics().clear();
+  EXPECT_FALSE(s->graphics().bounds());
+  s->graphics().add(box(1, 2, 3, 4));
+  expectRect(*s->graphics().bounds(), 1, 2, 3, 4);
+}
+
 TEST(Bounds, NegativeScaleMirrorsAndZeroScaleCollapses) {
   rt::Runtime rt;
   auto s = square(rt, 0, 0, 40, 20);

@@ -1,5 +1,5 @@
-// The dinosaur island: its rabbit, its event clips built so far and, until
-// the island's world clip is built, the stand-in world under its name.
+// The dinosaur island: its world clip with its rabbit, end picture, cheer and
+// finale, and its event clips.
 #pragma once
 
 namespace rt {
@@ -9,5 +9,9 @@ class Library;
 namespace game {
 
 void bindIslandWorld(rt::Library& library);
+
+// The world clip's half alone (with the fall event, which is part of the
+// island's watch-only events), for a run with stand-ins for the puzzles.
+void bindIslandWorldClip(rt::Library& library);
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/clips/worlds/event_dispatch.h"
 #include "game/clips/worlds/follow_camera.h"
 #include "game/core/clip_self.h"
+#include "game/cui/control/sound_play_control.h"
 #include "runtime/core/error.h"
 #include "runtime/core/runtime.h"
 #include "runtime/time/timers.h"
@@ -42,6 +43,7 @@ rt::DelayedCallId RoadWalkEngine::delayedCall(double seconds, std::function<void
 
 void RoadWalkEngine::initWorld() {
   lists_.clear();
+  addedPieces_.clear();
   const rt::Stage* stage = this->stage();
   if (!stage) throw rt::Error(className() + " must be on the stage when its world starts");
   state_.stageWidth = stage->stageWidth();
@@ -76,6 +78,10 @@ void RoadWalkEngine::showRabbit(const std::string& label) {
 void RoadWalkEngine::addScene(int n) {
   if (n < 1 || n > static_cast<int>(pieces_.positions.size())) {
     runtime()->log(className() + " has no scene piece " + std::to_string(n));
+    return;
+  }
+  if (params_.addsPiecesOnce && !addedPieces_.insert(n).second) {
+    runtime()->log(className() + " adds piece " + std::to_string(n) + " only once");
     return;
   }
   auto piece = runtime()->library().create(pieces_.prefix + std::to_string(n));
@@ -138,6 +144,7 @@ void RoadWalkEngine::stopWork() {
   cancelWalkOn();
   cancelDelayedZoom();
   if (params_.stopWorkStopsClips) stopAll();
+  if (params_.leaveStopsEffects) SoundPlayControl::stopSoundMethod("warn");
   unlistenScene();
   stopWalkTimer();
 }

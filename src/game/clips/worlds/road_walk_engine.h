@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "game/clips/worlds/event_clip.h"
@@ -170,6 +171,7 @@ class RoadWalkEngine : public RoadWorld {
   RoadWalkState state_;
   SceneLists lists_;
   SceneLayers layers_;
+  std::set<int> addedPieces_;  // where the world adds each piece once
   rt::TimerId walkTimer_ = 0;
   rt::TimerId adjustTimer_ = 0;  // ttid
   std::weak_ptr<rt::DisplayObject> nowAdjustAim_;

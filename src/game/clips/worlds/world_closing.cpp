@@ -1,6 +1,7 @@
 // How a following world ends: the end picture, and the finale before it.
 #include "game/clips/worlds/end_picture.h"
 #include "game/clips/worlds/road_walk_engine.h"
+#include "game/cui/control/sound_play_control.h"
 #include "game/cui/events/dark_event.h"
 #include "game/cui/scenes/dark_scene.h"
 #include "runtime/core/runtime.h"
@@ -10,6 +11,7 @@ namespace game {
 namespace {
 
 constexpr const char kOver[] = "over";
+constexpr const char kWarn[] = "warn";
 
 }  // namespace
 
@@ -25,8 +27,9 @@ void RoadWalkEngine::showEndPicture(int buttons) {
                           if (!world) return;
                           world->stopWalkTimer();
                           world->onPictureExit();
-                          // The world that stops its clips on leaving freezes the picture too.
-                          if (world->params_.stopWorkStopsClips) {
+                          if (world->params_.leaveStopsEffects) SoundPlayControl::stopSoundMethod(kWarn);
+                          // Only the amusement park freezes its picture during the exit fade.
+                          if (world->params_.exitStopsClips) {
                             world->unlistenScene();
                             world->stopAll();
                           }

@@ -24,6 +24,7 @@ WorldParams parkParams() {
   p.adjustPan = AdjustPan::RightAndDown;
   p.hasDirectToNextPot = true;
   p.stopWorkStopsClips = true;
+  p.exitStopsClips = true;
   p.framesEventRect = true;
   p.framesRabbitRectMc = true;
   p.listensRabbitIn = true;
@@ -40,10 +41,12 @@ WorldParams islandParams() {
   p.adjustPan = AdjustPan::RightDownUp;
   p.hasDirectToNextPot = true;
   p.stopWorkStopsClips = true;
+  p.leaveStopsEffects = true;
   p.facing = false;
   p.framesEventRect = true;
   p.initsBackLayer = true;
   p.sceneBottom = SceneBottom::BackgroundAtBottom;
+  p.addsPiecesOnce = true;
   return p;
 }
 

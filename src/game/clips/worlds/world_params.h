@@ -42,6 +42,12 @@ struct WorldParams {
   AdjustPan adjustPan = AdjustPan::None;
   bool hasDirectToNextPot = false;
   bool stopWorkStopsClips = false;
+  // The end picture's exit also stops the world's scene listeners and every
+  // clip, so the picture freezes during the exit fade.
+  bool exitStopsClips = false;
+  // Leaving the world (the back button, the end picture's exit) silences the
+  // looping effects of the "warn" group.
+  bool leaveStopsEffects = false;
   // The rabbit turns toward the event clip at its start.
   bool facing = true;
   // Framing takes an event clip's child "eventRect" for the clip.
@@ -52,6 +58,9 @@ struct WorldParams {
   bool initsBackLayer = false;
   bool listensRabbitIn = false;
   SceneBottom sceneBottom = SceneBottom::None;
+  // A piece asked for a second time is not added again (its road points and
+  // clips would be appended once more); the repeat is logged.
+  bool addsPiecesOnce = false;
 };
 
 WorldParams oceanParams();
