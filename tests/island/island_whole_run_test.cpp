@@ -39,18 +39,6 @@ std::optional<rt::Point> uncovered(IslandRun& run) {
   return std::nullopt;
 }
 
-std::vector<std::string> analytics(const IslandRun& run) {
-  std::vector<std::string> out;
-  for (const std::string& l : testsupport::traced(run.trace, {"analytics"}))
-    out.push_back(l.substr(10, l.rfind(" @") - 10));
-  return out;
-}
-
-int count(const IslandRun& run, const std::string& text) {
-  return static_cast<int>(std::count_if(run.trace.begin(), run.trace.end(),
-                                        [&](const std::string& l) { return l.find(text) != std::string::npos; }));
-}
-
 TEST(IslandWholeRun, AChildPlaysFromTheWorldMenuThroughEveryEventToTheEndPictureAndBackToTheMenu) {
   testsupport::TempDir state{"shapewalk-state"};
   testsupport::EnvOverride stateHome{"XDG_STATE_HOME", state.path().string()};
@@ -125,13 +113,13 @@ TEST(IslandWholeRun, AChildPlaysFromTheWorldMenuThroughEveryEventToTheEndPicture
   EXPECT_EQ(readable.findings(), known) << readable.report();
   const std::string ship = "完成恐龙岛-时光飞船";
   const std::string egg = "完成恐龙岛-恐龙蛋";
-  const std::vector<std::string> names = analytics(run);
+  const std::vector<std::string> names = testsupport::analyticsNames(run.trace);
   EXPECT_EQ(names, (std::vector<std::string>{ship, "完成恐龙岛-恐龙扔兔子", "完成恐龙岛-石像", "完成恐龙岛-恐龙喷泉", egg,
                                              egg, ship, ship, "完成游乐场-壁画", "完成恐龙岛-台阶"}));
   EXPECT_EQ(std::count(names.begin(), names.end(), ship), 3);
   EXPECT_EQ(std::count(names.begin(), names.end(), egg), 2);
-  EXPECT_EQ(count(run, " sound play games done1 "), child.drags());
-  EXPECT_EQ(count(run, " sound play man "), 2 * child.drags());
+  EXPECT_EQ(testsupport::countLines(run.trace, " sound play games done1 "), child.drags());
+  EXPECT_EQ(testsupport::countLines(run.trace, " sound play man "), 2 * child.drags());
 
   run.rt.advanceBy(1100);
   auto con = picture->child<rt::MovieClip>("con");
