@@ -63,15 +63,18 @@ void enableBackButton(const rt::DisplayObjectPtr& bt) {
   bt->setAlpha(1);
 }
 
+std::shared_ptr<EventClip> eventClipFor(const SceneLists& lists, const std::string& key, rt::Runtime& rt) {
+  const rt::DisplayObjectPtr found = registeredEvent(lists, key);
+  if (!found) return nullptr;
+  auto clip = std::dynamic_pointer_cast<EventClip>(found);
+  if (!clip) rt.log(key + " is no event clip (" + found->className() + ")");
+  return clip;
+}
+
 void RoadWalkEngine::findEvent(const std::string& potName) {
   const std::string key = eventKey(potName);
-  const rt::DisplayObjectPtr found = registeredEvent(lists_, key);
-  if (!found) return;
-  auto clip = std::dynamic_pointer_cast<EventClip>(found);
-  if (!clip) {
-    runtime()->log(key + " is no event clip (" + found->className() + ")");
-    return;
-  }
+  auto clip = eventClipFor(lists_, key, *runtime());
+  if (!clip) return;
   disableBackButton(backButton());
   // Before any bounds are measured: a piece added here may grow the background.
   preAction(key);

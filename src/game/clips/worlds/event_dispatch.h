@@ -2,13 +2,21 @@
 // the arithmetic apart from the display tree.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "runtime/core/display_object.h"
 #include "runtime/core/geom.h"
 
+namespace rt {
+class Runtime;
+}
+
 namespace game {
+
+class EventClip;
+struct SceneLists;
 
 // Bubbling events that clips send up to the world's scene.
 inline constexpr const char kPositionEvent[] = "position";
@@ -23,6 +31,11 @@ inline constexpr const char kStageEvent[] = "e_tai";
 
 // "e_" and at most ten characters of the road point's name from its third on.
 [[nodiscard]] std::string eventKey(std::string_view potName);
+
+// The first registered event clip named key, or null; a registered clip of
+// another kind is logged.
+[[nodiscard]] std::shared_ptr<EventClip> eventClipFor(const SceneLists& lists, const std::string& key,
+                                                      rt::Runtime& rt);
 
 struct Offset {
   double dx = 0;

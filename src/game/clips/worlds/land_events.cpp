@@ -96,13 +96,8 @@ const LandReaction& reactionFor(int doneCount, std::string_view event) {
 
 void LandWorld::findEvent(const std::string& potName) {
   const std::string key = eventKey(potName);
-  const rt::DisplayObjectPtr found = registeredEvent(lists_, key);
-  if (!found) return;
-  auto clip = std::dynamic_pointer_cast<EventClip>(found);
-  if (!clip) {
-    runtime()->log(key + " is no event clip (" + found->className() + ")");
-    return;
-  }
+  auto clip = eventClipFor(lists_, key, *runtime());
+  if (!clip) return;
   disableBackButton(backButton());
   // Any effect still sounding, such as the rabbit's looping ones, ends here.
   SoundPlayControl::stopSoundMethod(sound_group::kWarn);
