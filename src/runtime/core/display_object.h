@@ -71,6 +71,11 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   bool buttonMode() const { return buttonMode_; }
   void setButtonMode(bool v) { buttonMode_ = v; }
 
+  // Still art under this object may be drawn once into a pixel cache and
+  // placed at whole pixels from then on (see render/still_art.h).
+  bool cacheAsBitmap() const { return cacheAsBitmap_; }
+  void setCacheAsBitmap(bool v) { cacheAsBitmap_ = v; }
+
   const std::optional<GlowFilter>& glow() const { return glow_; }
   void setGlow(std::optional<GlowFilter> g) { glow_ = g; }
 
@@ -144,6 +149,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   bool visible_ = true;
   bool mouseEnabled_ = true;
   bool buttonMode_ = false;
+  bool cacheAsBitmap_ = false;
   std::optional<GlowFilter> glow_;
   DisplayObjectContainer* parent_ = nullptr;
   Runtime* runtime_ = nullptr;
