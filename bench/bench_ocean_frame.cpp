@@ -40,6 +40,8 @@ void BM_OceanFrameWalking(benchmark::State& state) {
     state.ResumeTiming();
     for (const rt::PixelRect& r : renderer.drawChanges(run->rt.stage())) rows += r.height;
   }
+  state.counters["tiles_drawn"] =
+      benchmark::Counter(static_cast<double>(renderer.stillArt().tilesDrawn), benchmark::Counter::kAvgIterations);
   state.counters["rows_drawn"] = benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_OceanFrameWalking)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -1,5 +1,6 @@
 // Drawing only what changed must give the picture a full draw gives, pixel
-// for pixel, whatever changed in the tree.
+// for pixel, whatever changed in the tree, still art from cached tiles
+// included.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -50,7 +51,7 @@ class RandomScene {
     auto* shape = dynamic_cast<rt::Shape*>(o.get());
     auto* field = dynamic_cast<rt::TextField*>(o.get());
     auto* box = dynamic_cast<rt::DisplayObjectContainer*>(o.get());
-    switch (pick(13)) {
+    switch (pick(14)) {
       case 0: o->setPosition(o->x() + between(-40, 40), o->y() + between(-40, 40)); break;
       case 1: o->setX(o->x() + between(-0.7, 0.7)); break;
       case 2: o->setScale(between(0.3, 1.8)); break;
@@ -80,6 +81,7 @@ class RandomScene {
         else o->setGlow(std::nullopt);
         break;
       case 11: o->setScaleX(pick(5) == 0 ? 0 : between(-1.5, 1.5)); break;
+      case 12: o->setCacheAsBitmap(!o->cacheAsBitmap()); break;
       default: addSubtree(box ? *box : *parent, 1); break;
     }
   }
@@ -127,6 +129,8 @@ class RandomScene {
       o = t;
     } else {
       auto sp = rt_.make<rt::Sprite>();
+      // Some hold still art drawn from cached tiles.
+      sp->setCacheAsBitmap(pick(3) == 0);
       for (std::size_t k = 0, n = 1 + pick(4); k < n; ++k) addSubtree(*sp, depth - 1);
       o = sp;
     }

@@ -11,6 +11,7 @@
 #include "runtime/core/shape.h"
 #include "runtime/core/stage.h"
 #include "runtime/core/text_field.h"
+#include "runtime/render/draw_hash.h"
 #include "runtime/render/draw_rules.h"
 #include "runtime/render/paint_shapes.h"
 
@@ -18,55 +19,7 @@ namespace rt {
 
 namespace {
 
-// A 64-bit hash built up one value at a time (FNV-1a over the bytes).
-class Hash {
- public:
-  explicit Hash(std::uint64_t seed = 0xcbf29ce484222325ULL) : h_(seed) {}
-  Hash& add(std::uint64_t v) {
-    for (int i = 0; i < 8; ++i) {
-      h_ ^= (v >> (8 * i)) & 0xFF;
-      h_ *= 0x100000001b3ULL;
-    }
-    return *this;
-  }
-  Hash& add(double v) { return add(std::bit_cast<std::uint64_t>(v == 0 ? 0.0 : v)); }
-  Hash& add(bool v) { return add(std::uint64_t{v}); }
-  Hash& add(const void* p) { return add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p))); }
-  Hash& add(std::string_view s) {
-    add(std::uint64_t{s.size()});
-    for (const char c : s) {
-      h_ ^= static_cast<unsigned char>(c);
-      h_ *= 0x100000001b3ULL;
-    }
-    return *this;
-  }
-  Hash& add(const Matrix& m) { return add(m.a).add(m.b).add(m.c).add(m.d).add(m.tx).add(m.ty); }
-  std::uint64_t value() const { return h_; }
-
- private:
-  std::uint64_t h_;
-};
-
-void addGlow(Hash& h, const std::optional<GlowFilter>& g) {
-  h.add(g.has_value());
-  if (g) h.add(std::uint64_t{g->color}).add(g->alpha).add(g->blurX).add(g->blurY).add(g->strength);
-}
-
-void addPrimitive(Hash& h, const Primitive& p) {
-  h.add(static_cast<std::uint64_t>(p.kind)).add(p.rect.x).add(p.rect.y).add(p.rect.width).add(p.rect.height);
-  h.add(p.cornerRadius).add(std::uint64_t{p.points.size()});
-  for (const Point& q : p.points) h.add(q.x).add(q.y);
-  h.add(p.fill.has_value());
-  if (p.fill) h.add(std::uint64_t{p.fill->color}).add(p.fill->alpha);
-  h.add(p.stroke.has_value());
-  if (p.stroke) h.add(std::uint64_t{p.stroke->color}).add(p.stroke->width).add(p.stroke->alpha);
-}
-
-void addText(Hash& h, const TextField& t) {
-  const TextFormat& f = t.format();
-  h.add(t.text()).add(f.font).add(f.size).add(std::uint64_t{f.color}).add(f.bold);
-  h.add(static_cast<std::uint64_t>(f.align)).add(t.boxWidth()).add(t.boxHeight());
-}
+using draw::Hash;
 
 double widestStrokeInPixels(const Graphics& g, const Matrix& m) {
   double w = 0;
@@ -154,7 +107,11 @@ PixelRect DamageTracker::visit(const DisplayObject& o, const Context& parent) {
   if (const auto* c = dynamic_cast<const DisplayObjectContainer*>(&o)) {
     Hash h(parent.key);
     h.add(&o).add(group).add(alpha);
-    addGlow(h, o.glow());
+    draw::addGlow(h, o.glow());
+    // Which children are drawn from cached tiles decides how they blend.
+    h.add(o.cacheAsBitmap());
+    if (o.cacheAsBitmap())
+      for (const auto& child : c->children()) h.add(draw::still(*child));
     const Context inside{m, inner, reach, h.value()};
     PixelRect area;
     for (const auto& child : c->children()) area = area.united(visit(*child, inside));
@@ -179,14 +136,14 @@ PixelRect DamageTracker::visit(const DisplayObject& o, const Context& parent) {
 
   Hash h(parent.key);
   h.add(&o).add(m).add(alpha).add(group);
-  addGlow(h, o.glow());
+  draw::addGlow(h, o.glow());
   double margin = draw::kMargin + reach;
   if (shape) {
-    for (const Primitive& p : shape->graphics().items()) addPrimitive(h, p);
+    for (const Primitive& p : shape->graphics().items()) draw::addPrimitive(h, p);
     // A glow strokes around the outline, half the line's width further out.
     if (reach > 0) margin += widestStrokeInPixels(shape->graphics(), m) / 2;
   } else {
-    addText(h, *field);
+    draw::addText(h, *field);
   }
   const PixelRect area = PixelRect::covering(m.mapRect(*local), margin);
   Seen& s = entryFor(o);

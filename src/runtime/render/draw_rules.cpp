@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/core/container.h"
+#include "runtime/core/movie_clip.h"
 #include "runtime/core/shape.h"
 #include "runtime/core/text_field.h"
 #include "runtime/render/paint_shapes.h"
@@ -38,5 +39,13 @@ double glowReachIn(const DisplayObject& o) {
 }
 
 bool drawnAsGroup(const DisplayObject& o) { return std::min(o.alpha(), 1.0) < 1 && paintsIn(o, 2) > 1; }
+
+bool still(const DisplayObject& o) {
+  if (o.glow()) return false;
+  if (const auto* clip = dynamic_cast<const MovieClip*>(&o); clip && clip->totalFrames() > 1) return false;
+  if (const auto* c = dynamic_cast<const DisplayObjectContainer*>(&o))
+    return std::all_of(c->children().begin(), c->children().end(), [](const auto& child) { return still(*child); });
+  return true;
+}
 
 }  // namespace rt::draw

@@ -18,5 +18,10 @@ double glowReachIn(const DisplayObject& o);
 // A translucent object with overlapping paints is drawn into a group and
 // blended once.
 bool drawnAsGroup(const DisplayObject& o);
+// Draws the same every frame unless code changes it: a shape, a text field,
+// or a container whose subtree holds no clip of more than one frame and no
+// glow. Under a container flagged cacheAsBitmap such children are drawn from
+// cached tiles.
+bool still(const DisplayObject& o);
 
 }  // namespace rt::draw

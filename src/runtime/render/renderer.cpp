@@ -14,6 +14,7 @@
 #include "runtime/render/damage.h"
 #include "runtime/render/paint_shapes.h"
 #include "runtime/render/paint_text.h"
+#include "runtime/render/still_art.h"
 #include "runtime/render/tree_painter.h"
 
 namespace rt {
@@ -48,7 +49,7 @@ struct Renderer::Impl {
     cairo_status_t status = CAIRO_STATUS_SUCCESS;
   };
 
-  explicit Impl(RenderOptions o) : options(o) {}
+  explicit Impl(RenderOptions o) : options(o), still(threadsFor(o)) {}
 
   void ensureImage(int w, int h);
   // Draws the whole image, or only inside the rectangles when given.
@@ -66,6 +67,7 @@ struct Renderer::Impl {
   std::vector<Band> bands;
   std::unique_ptr<BandWorkers> workers;  // made when a frame first needs them
   DamageTracker damage;
+  StillArt still;
 };
 
 void Renderer::Impl::ensureImage(int w, int h) {
@@ -146,7 +148,7 @@ void Renderer::Impl::drawBand(Band& band, const Stage& stage, const std::vector<
   cairo_paint(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
   const Rect area{0, static_cast<double>(band.top), static_cast<double>(width), static_cast<double>(band.rows)};
-  TreePainter(cr, band.text, area).draw(stage, Matrix{}, 1);
+  TreePainter(cr, band.text, area, &still).draw(stage, Matrix{}, 1);
   cairo_surface_flush(band.surface.get());
   band.status = cairo_status(cr);
 }
@@ -182,6 +184,7 @@ void Renderer::setBackground(std::uint32_t rgb) {
   impl_->options.background = rgb;
 }
 int Renderer::width() const { return impl_->width; }
+StillArtStats Renderer::stillArt() const { return {impl_->still.tilesDrawn(), impl_->still.tileCount()}; }
 int Renderer::height() const { return impl_->height; }
 
 void Renderer::draw(const Stage& stage) {
@@ -190,7 +193,9 @@ void Renderer::draw(const Stage& stage) {
   // Seen as drawn, so that the next drawChanges compares with this picture.
   (void)im.damage.update(stage);
   if (im.bands.empty()) return;
+  im.still.prepare(stage, {PixelRect{0, 0, im.width, im.height}}, im.workers.get());
   im.drawBands(stage, nullptr);
+  im.still.endFrame();
 }
 
 std::vector<PixelRect> Renderer::drawChanges(const Stage& stage) {
@@ -198,8 +203,11 @@ std::vector<PixelRect> Renderer::drawChanges(const Stage& stage) {
   im.ensureImage(stage.stageWidth(), stage.stageHeight());
   const std::vector<PixelRect> changed = im.damage.update(stage);
   if (im.bands.empty() || changed.empty()) return {};
+  std::vector<PixelRect> rows = im.bandsOf(changed);
+  im.still.prepare(stage, rows, im.workers.get());
   im.drawBands(stage, &changed);
-  return im.bandsOf(changed);
+  im.still.endFrame();
+  return rows;
 }
 
 PixelView Renderer::pixels() const {

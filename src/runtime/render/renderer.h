@@ -34,6 +34,12 @@ struct PixelView {
   int stride = 0;
 };
 
+// What the renderer keeps of still art, for benchmarks and tests.
+struct StillArtStats {
+  std::uint64_t tilesDrawn = 0;  // since the renderer was made
+  std::size_t tilesKept = 0;
+};
+
 class Renderer {
  public:
   explicit Renderer(RenderOptions options = {});
@@ -55,6 +61,8 @@ class Renderer {
   // the picture stays as it was. The image is then the same, pixel for
   // pixel, as a full draw would make it.
   std::vector<PixelRect> drawChanges(const Stage& stage);
+
+  StillArtStats stillArt() const;
 
   int width() const;
   int height() const;

@@ -9,6 +9,7 @@
 #include "runtime/core/text_field.h"
 #include "runtime/render/draw_rules.h"
 #include "runtime/render/paint_shapes.h"
+#include "runtime/render/still_art.h"
 
 namespace rt {
 
@@ -48,7 +49,17 @@ void TreePainter::draw(const DisplayObject& o, const Matrix& parent, double pare
     paint::setMatrix(cr_, m);
     text_.paint(cr_, *field, inner);
   } else if (container) {
-    for (const auto& child : container->children()) draw(*child, m, inner);
+    const auto& children = container->children();
+    const bool cached = still_ && container->cacheAsBitmap();
+    for (std::size_t i = 0; i < children.size();) {
+      if (const StillArt::Placement* run = cached ? still_->runAt(*container, i) : nullptr) {
+        StillArt::paint(cr_, *run, area_, inner);
+        i = run->end;
+        continue;
+      }
+      draw(*children[i], m, inner);
+      ++i;
+    }
   }
   if (group) endGroup(alpha);
 }

@@ -8,10 +8,14 @@
 
 namespace rt {
 
+class StillArt;
+
 class TreePainter {
  public:
-  // Only what may show inside area (device pixels) is painted.
-  TreePainter(cairo_t* cr, paint::TextPainter& text, Rect area) : cr_(cr), text_(text), area_(area) {}
+  // Only what may show inside area (device pixels) is painted; still art
+  // that was prepared is placed from its tiles.
+  TreePainter(cairo_t* cr, paint::TextPainter& text, Rect area, const StillArt* still = nullptr)
+      : cr_(cr), text_(text), area_(area), still_(still) {}
 
   // Paints the object and its subtree; parent is the transform of the space
   // it sits in, parentAlpha the opacity already applied above it.
@@ -26,6 +30,7 @@ class TreePainter {
   cairo_t* cr_;
   paint::TextPainter& text_;
   Rect area_;
+  const StillArt* still_;
 };
 
 }  // namespace rt

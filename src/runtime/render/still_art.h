@@ -1,0 +1,106 @@
+// Still art: the children of a container flagged cacheAsBitmap are split into
+// runs of still ones (shapes, text, and containers whose subtree holds no clip
+// of more than one frame and no glow) and the rest. A run is rasterised once
+// into square tiles at the holder's scale and rotation and placed at whole
+// device pixels, so a background that moves costs a copy; a change of its
+// content, scale or rotation rasterises it again. Children that animate are
+// drawn as always, between the runs. A full draw and a damaged one place the
+// same tiles, so they stay alike pixel for pixel.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "runtime/core/container.h"
+#include "runtime/render/cairo_ptr.h"
+#include "runtime/render/paint_text.h"
+#include "runtime/render/pixel_rect.h"
+
+namespace rt {
+
+class BandWorkers;
+class Stage;
+
+class StillArt {
+ public:
+  static constexpr int kTile = 256;
+  static constexpr std::size_t kTileBytes = std::size_t{kTile} * kTile * 4;
+
+  // threads: how many tile jobs may run at once; budget: bytes of tiles kept
+  // between frames.
+  explicit StillArt(int threads = 1, std::size_t budget = std::size_t{40} << 20);
+
+  struct Tile {
+    cairo::SurfacePtr surface;  // none once drawn when nothing showed in it
+    bool drawn = false;
+    bool opaque = false;     // every pixel covered: copied, not blended
+    std::uint64_t used = 0;  // the last frame that needed it
+  };
+  // One run's tiles, kept across frames while its content and linear
+  // transform stay the same.
+  struct Entry {
+    std::uint64_t key = 0;
+    PixelRect bounds;  // in the run's own pixels: device pixels less the placement
+    std::unordered_map<std::uint64_t, Tile> tiles;
+    std::uint64_t seen = 0;  // the last frame that placed it
+  };
+  // Where a run shows this frame: children [first, end) of its holder, drawn
+  // as the entry's tiles moved by (dx, dy) device pixels.
+  struct Placement {
+    std::size_t first = 0;
+    std::size_t end = 0;
+    const Entry* entry = nullptr;
+    int dx = 0;
+    int dy = 0;
+  };
+
+  // Finds the runs on the stage and rasterises the tiles that the rows
+  // (device pixels) need and that are not kept yet.
+  void prepare(const Stage& stage, const std::vector<PixelRect>& rows, BandWorkers* workers);
+  // The run that starts at a holder's child, or null: found by the last
+  // prepare, valid until the next.
+  const Placement* runAt(const DisplayObjectContainer& holder, std::size_t index) const;
+  // Composites the run's tiles that meet the area (device pixels) at alpha.
+  static void paint(cairo_t* cr, const Placement& run, const Rect& area, double alpha);
+  // Drops runs not placed for a while, then tiles beyond the budget, least
+  // recently used first.
+  void endFrame();
+  void clear();
+
+  std::size_t tileCount() const;
+  // Tiles rasterised since this object was made.
+  std::uint64_t tilesDrawn() const { return tilesDrawn_; }
+
+ private:
+  struct Job {
+    const DisplayObjectContainer* holder = nullptr;
+    std::size_t first = 0;
+    std::size_t end = 0;
+    Matrix linear;
+    long ix = 0;
+    long iy = 0;
+    Tile* tile = nullptr;
+  };
+  void visit(const DisplayObject& o, const Matrix& parent);
+  void placeRuns(const DisplayObjectContainer& holder, const Matrix& m);
+  void place(const DisplayObjectContainer& holder, std::size_t first, std::size_t end, const Matrix& m);
+  void rasterise(const Job& job, paint::TextPainter& text) const;
+
+  int threads_;
+  std::size_t budget_;
+  std::uint64_t frame_ = 0;
+  std::uint64_t tilesDrawn_ = 0;
+  std::vector<PixelRect> rows_;  // of the frame being prepared
+  std::map<std::pair<const void*, const void*>, Entry> entries_;
+  std::unordered_map<const DisplayObjectContainer*, std::vector<Placement>> placements_;
+  std::vector<Job> jobs_;
+  std::vector<paint::TextPainter> text_;  // one per tile job running at once
+};
+
+}  // namespace rt

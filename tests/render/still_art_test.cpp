@@ -1,0 +1,106 @@
+// Still art under a container flagged cacheAsBitmap: drawn once into tiles,
+// placed at whole pixels, drawn again only when it changes.
+#include <gtest/gtest.h>
+
+#include "render/scene.h"
+#include "runtime/core/movie_clip.h"
+#include "runtime/render/still_art.h"
+
+namespace {
+
+constexpr std::uint32_t kGreen = 0x00FF00;
+
+struct Backdrop {
+  explicit Backdrop(rt::Runtime& rt) : holder(scene::sprite(rt, rt.stage())) {
+    holder->setCacheAsBitmap(true);
+    scene::rect(rt, *holder, {0, 0, 300, 200});
+    round = rt.make<rt::Shape>();
+    round->graphics().drawCircle(150, 100, 60.5, {scene::kBlue, 1});
+    holder->addChild(round);
+  }
+  std::shared_ptr<rt::Sprite> holder;
+  std::shared_ptr<rt::Shape> round;
+};
+
+bool sameRows(const rt::Renderer& a, const rt::Renderer& b, int shift) {
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x + shift < a.width(); ++x)
+      if (a.pixel(x, y) != b.pixel(x + shift, y)) return false;
+  return true;
+}
+
+TEST(StillArt, MovesAtWholePixelsWithoutDrawingItsTilesAgain) {
+  rt::Runtime rt(rt::Runtime::Options{640, 300, 24});
+  Backdrop art(rt);
+  art.holder->setX(20.2);
+  rt::Renderer moving(rt::RenderOptions{0xFFFFFF, 1});
+  moving.draw(rt.stage());
+  const auto first = moving.stillArt().tilesDrawn;
+  EXPECT_GT(first, 0u);
+  rt::Renderer before(rt::RenderOptions{0xFFFFFF, 1});
+  before.draw(rt.stage());
+
+  // Less than half a pixel: the same pixels.
+  art.holder->setX(20.4);
+  (void)moving.drawChanges(rt.stage());
+  EXPECT_TRUE(sameRows(before, moving, 0));
+  // A pixel and a bit: the same picture one pixel to the right.
+  art.holder->setX(21.3);
+  (void)moving.drawChanges(rt.stage());
+  EXPECT_TRUE(sameRows(before, moving, 1));
+  EXPECT_EQ(moving.stillArt().tilesDrawn, first);
+
+  // A new scale or new content draws the tiles again.
+  art.holder->setScale(1.25);
+  (void)moving.drawChanges(rt.stage());
+  const auto scaled = moving.stillArt().tilesDrawn;
+  EXPECT_GT(scaled, first);
+  art.round->graphics().drawRect(0, 0, 10, 10, {kGreen, 1});
+  (void)moving.drawChanges(rt.stage());
+  EXPECT_GT(moving.stillArt().tilesDrawn, scaled);
+}
+
+TEST(StillArt, ChildrenThatAnimateAreDrawnBetweenTheRuns) {
+  rt::Runtime rt(rt::Runtime::Options{400, 300, 24});
+  auto holder = scene::sprite(rt, rt.stage());
+  holder->setCacheAsBitmap(true);
+  scene::rect(rt, *holder, {0, 0, 100, 100});
+  // A glow makes a child live: it is drawn each frame, above the red run
+  // and below the green one.
+  auto live = scene::rect(rt, *holder, {50, 50, 100, 100}, scene::kBlue);
+  live->setGlow(rt::GlowFilter{0x000000, 0.01, 1, 1, 1});
+  scene::rect(rt, *holder, {100, 100, 100, 100}, kGreen);
+  rt::Renderer r(rt::RenderOptions{0xFFFFFF, 1});
+  r.draw(rt.stage());
+  EXPECT_EQ(r.pixel(25, 25), scene::kRedPixel);
+  EXPECT_EQ(r.pixel(75, 75), (rt::Rgba{0, 0, 255, 255}));
+  EXPECT_EQ(r.pixel(125, 125), (rt::Rgba{0, 255, 0, 255}));
+
+  // The live child moves by fractions of a pixel; the runs keep their tiles.
+  const auto drawn = r.stillArt().tilesDrawn;
+  live->setX(30.5);
+  (void)r.drawChanges(rt.stage());
+  EXPECT_EQ(r.stillArt().tilesDrawn, drawn);
+  EXPECT_EQ(r.pixel(85, 75), (rt::Rgba{0, 0, 255, 255}));
+}
+
+TEST(StillArt, KeepsNoMoreTilesThanItsBudgetOnceTheyAreNotNeeded) {
+  rt::Runtime rt(rt::Runtime::Options{1200, 800, 24});
+  auto holder = scene::sprite(rt, rt.stage());
+  holder->setCacheAsBitmap(true);
+  scene::rect(rt, *holder, {0, 0, 1200, 800});
+  rt::StillArt art(1, 2 * rt::StillArt::kTileBytes);
+  art.prepare(rt.stage(), {{0, 0, 1200, 800}}, nullptr);
+  art.endFrame();
+  // All were needed by the frame, so all stay.
+  EXPECT_EQ(art.tileCount(), 5u * 4u);
+  art.prepare(rt.stage(), {{0, 0, 100, 100}}, nullptr);
+  art.endFrame();
+  EXPECT_EQ(art.tileCount(), 2u);
+  // The one still needed was kept.
+  EXPECT_EQ(art.tilesDrawn(), 20u);
+  art.prepare(rt.stage(), {{0, 0, 100, 100}}, nullptr);
+  EXPECT_EQ(art.tilesDrawn(), 20u);
+}
+
+}  // namespace
