@@ -330,7 +330,7 @@ def end_picture_symbols():
     back.append(polygon([(-180, -80), (-100, 40), (0, -20), (100, 50), (180, -80)], LAVA))
     back.append(polygon([(-1200, 640), (-500, 600), (0, 660), (600, 610), (1200, 650), (1200, 900), (-1200, 900)],
                         "#f2d891"))
-    s["IslandEndBackdrop"] = clip_symbol([drawn(back)])
+    s["IslandEndBackdrop"] = clip_symbol([drawn(back)], still=True)
     s["IslandExitButton"] = clip_symbol([drawn([
         circle(0, 0, 70, "#ffffff", stroke("#e07a2e", 8)),
         polygon([(-30, 0), (10, -36), (10, -14), (36, -14), (36, 14), (10, 14), (10, 36)], "#e07a2e"),
@@ -602,7 +602,7 @@ def finale_symbols():
     back.append(polygon([(-200, 300), (300, -260), (700, -260), (1200, 300)], "#8d6a4f", stroke(INK, 6)))
     back.append(polygon([(300, -260), (440, -160), (520, -220), (600, -150), (700, -260)], LAVA))
     back.append(rect(-1400, 560, 2800, 400, "#f2d891"))
-    s["IslandFinaleBack"] = clip_symbol([drawn(back)])
+    s["IslandFinaleBack"] = clip_symbol([drawn(back)], still=True)
     frames = 291
     ride = [{"frame": frames, "x": 500}]
     s["IslandFinaleAnim"] = clip_symbol([

@@ -272,7 +272,7 @@ def background_symbol(n):
         ox, oy = 0, 0
     else:
         ox, oy = ORIGINS[n][0] - OVERLAP, ORIGINS[n][1]
-    return clip_symbol([drawn(local(items, ox, oy))])
+    return clip_symbol([drawn(local(items, ox, oy))], still=True)
 
 
 # ------------------------------------------------------------------ scenery
@@ -362,7 +362,7 @@ def end_picture_symbols():
     back = [rect(-1200, -900, 2400, 1200, "#9fd8fb"), rect(-1200, 300, 2400, 600, MEADOW)]
     back += [ellipse(-1300, 120, 1300, 500, "#8cc79a"), ellipse(100, 80, 1400, 560, "#a9d7b4")]
     back.append(rect(-1200, 300, 2400, 600, MEADOW))
-    s["LandEndBackdrop"] = clip_symbol([drawn(back)])
+    s["LandEndBackdrop"] = clip_symbol([drawn(back)], still=True)
     s["LandExitButton"] = clip_symbol([drawn([
         circle(0, 0, 70, "#ffffff", stroke("#5d9e3b", 8)),
         polygon([(-30, 0), (10, -36), (10, -14), (36, -14), (36, 14), (10, 14), (10, 36)], "#5d9e3b"),

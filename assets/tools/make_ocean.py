@@ -376,7 +376,7 @@ def end_picture_symbols():
     for x, h in [(-1000, 380), (-860, 300), (880, 420), (1030, 330)]:
         back.append(polygon([(px + x, py + 680) for px, py in wavy_blade(0, h, 50, 35)], "#3fb86a",
                             stroke("#1f6b3d", 3)))
-    s["OceanEndBackdrop"] = clip_symbol([drawn(back)])
+    s["OceanEndBackdrop"] = clip_symbol([drawn(back)], still=True)
     s["OceanExitButton"] = clip_symbol([drawn([
         circle(0, 0, 70, "#ffffff", stroke("#2f86c8", 8)),
         polygon([(-30, 0), (10, -36), (10, -14), (36, -14), (36, 14), (10, 14), (10, 36)], "#2f86c8"),

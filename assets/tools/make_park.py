@@ -432,7 +432,7 @@ def finale_symbols():
         polygon([(2120, -200), (1420, -200), (1620, 1280), (2120, 1280)], "#c1121f"),
         ellipse(460, 700, 1000, 300, "#ffd166", stroke(INK, 6)),
         ellipse(560, 740, 800, 200, "#fff3b0"),
-    ])])
+    ])], still=True)
     confetti = []
     rng = random.Random(3)
     for i in range(24):
@@ -455,7 +455,7 @@ def end_picture_symbols():
         back.append(ellipse(-1300 + 480 * k, 300, 700, 400, "#a6dc8e"))
     back.append(rect(-1200, 430, 2400, 480, LAWN))
     s["ParkEndBackdrop"] = clip_symbol([drawn(back), placed("ParkBigWheel", -820, 170, scale=0.7),
-                                        placed("ParkTentSmall", 880, 440, scale=1.1)])
+                                        placed("ParkTentSmall", 880, 440, scale=1.1)], still=True)
     s["ParkExitButton"] = clip_symbol([drawn([
         circle(0, 0, 70, "#ffffff", stroke("#ef476f", 8)),
         polygon([(-30, 0), (10, -36), (10, -14), (36, -14), (36, 14), (10, 14), (10, 36)], "#ef476f"),

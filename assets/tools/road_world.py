@@ -46,7 +46,9 @@ def at(symbol, x, y, name=None, **keys):
     return Placed(symbol, x, y, name, keys)
 
 
-def clip_symbol(children, frames=None, labels=None, tables=None):
+def clip_symbol(children, frames=None, labels=None, tables=None, still=False):
+    """A clip symbol; `still` marks large still scenery (a background), which
+    the renderer may draw once into a pixel cache ("cacheAsBitmap")."""
     s = {}
     if tables:
         s["tables"] = tables
@@ -54,6 +56,8 @@ def clip_symbol(children, frames=None, labels=None, tables=None):
         s["frames"] = frames
     if labels:
         s["labels"] = labels
+    if still:
+        s["cacheAsBitmap"] = True
     s["children"] = children
     return s
 
@@ -233,7 +237,8 @@ def background(rect, origin, art, slab=1600, seam=8, children=()):
     A kind is drawn across all slabs before the next, so no slab's edge lets
     a kind behind show through; slabs overlap by `seam` so no seam shows, and
     edge_rect is the slab without its overlap, for lines that must not be
-    drawn twice. `children` (piece coordinates) lie on top."""
+    drawn twice. `children` (piece coordinates) lie on top. The symbol is
+    marked still scenery."""
     x0, y0, x1, y1 = rect
     ox, oy = origin
     cuts = []
@@ -248,7 +253,7 @@ def background(rect, origin, art, slab=1600, seam=8, children=()):
             if per_slab[k]:
                 kids.append(drawn(local(per_slab[k], ox, oy)))
     kids += list(children)
-    return clip_symbol(kids)
+    return clip_symbol(kids, still=True)
 
 
 def in_piece(thing, origin):

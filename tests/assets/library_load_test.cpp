@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <numbers>
@@ -207,6 +208,44 @@ TEST_F(LibraryLoad, TweenedChildMovesBetweenKeyframesWhilePlaying) {
   EXPECT_DOUBLE_EQ(car->x(), 500);
   EXPECT_DOUBLE_EQ(car->rotation(), 30);
   EXPECT_EQ(car->y(), 40);
+}
+
+// A bound class whose constructed() notes the flag it was made with.
+struct StillBound : rt::MovieClip {
+  void constructed() override { flagWhenConstructed = cacheAsBitmap(); }
+  bool flagWhenConstructed = false;
+};
+
+TEST(LibraryText, FlaggedSymbolsMakeFlaggedInstancesHoweverTheyAreBuilt) {
+  rt::Runtime rt;
+  rt.library().bind<StillBound>("Bound");
+  rt::loadLibraryText(rt.library(), R"({"symbols": {
+    "Still": {"cacheAsBitmap": true, "children": [{"draw": [{"rect": [0, 0, 10, 10], "fill": "#00ff00"}]}]},
+    "Moving": {"cacheAsBitmap": false, "frames": 2},
+    "Plain": {},
+    "Bound": {"cacheAsBitmap": true, "children": [{"name": "inner", "symbol": "Plain"}]},
+    "Holder": {"children": [{"name": "still", "symbol": "Still"}, {"name": "moving", "symbol": "Moving"},
+                            {"name": "plain", "symbol": "Plain"}, {"name": "bound", "symbol": "Bound"}]}
+  }})", "flags.json");
+
+  const struct {
+    const char* name;
+    bool flagged;
+  } cases[] = {{"Still", true}, {"Moving", false}, {"Plain", false}, {"Bound", true}, {"Holder", false}};
+  auto holder = rt.library().create("Holder");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(rt.library().create(c.name)->cacheAsBitmap(), c.flagged) << "created by name";
+    if (std::string(c.name) == "Holder") continue;
+    std::string child(c.name);
+    child[0] = static_cast<char>(std::tolower(child[0]));
+    EXPECT_EQ(holder->child<rt::MovieClip>(child)->cacheAsBitmap(), c.flagged) << "placed as a child";
+  }
+  // The flag is the symbol's, not its children's, and a bound class sees it in constructed().
+  auto bound = holder->child<StillBound>("bound");
+  EXPECT_TRUE(bound->flagWhenConstructed);
+  EXPECT_FALSE(bound->child<rt::MovieClip>("inner")->cacheAsBitmap());
+  EXPECT_FALSE(holder->child<rt::MovieClip>("still")->getChildAt(0)->cacheAsBitmap());
 }
 
 TEST(LibraryText, FilesMayReferToEachOtherOnceAllAreLoaded) {

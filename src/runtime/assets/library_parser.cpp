@@ -451,7 +451,7 @@ Placement toPlacement(const json& v, const Where& symbolWhere, std::size_t index
 
 // --- Symbols, sounds, files --------------------------------------------------
 
-constexpr std::string_view kSymbolKeys[] = {"frames", "labels", "children", "tables"};
+constexpr std::string_view kSymbolKeys[] = {"frames", "labels", "children", "tables", "cacheAsBitmap"};
 
 NumberTable toTable(const json& v, const Where& w) {
   toList(v, w, "its rows");
@@ -481,6 +481,7 @@ ClipSymbol toSymbol(const std::string& name, const json& v, const std::string& f
   s.name = name;
   s.file = file;
   s.frames = f.integer("frames", 1, 1, kMaxFrames);
+  s.cacheAsBitmap = f.flag("cacheAsBitmap").value_or(false);
   if (const json* labels = f.find("labels")) {
     if (!labels->is_object()) w.fail("\"labels\" must be an object, not " + typeName(*labels));
     std::map<int, std::string> byFrame;

@@ -61,6 +61,8 @@ MovieClipPtr Library::create(const std::string& name) {
   if (auto self = weak_from_this().lock()) clip->setSourceLibrary(std::move(self));
   // Children first: their frame-1 scripts are queued before this clip's.
   clip->bindSymbol(sym);
+  // Before constructed(), so that a class sees the flag it was made with.
+  if (sym && sym->cacheAsBitmap) clip->setCacheAsBitmap(true);
   clip->constructed();
   runtime_.queueScript(clip, 1, clip->entry());
   return clip;

@@ -58,6 +58,8 @@ struct ClipSymbol {
   std::vector<Placement> placements;  // bottom first
   std::string file;                   // where it was read, for messages
   std::map<std::string, NumberTable> tables{};
+  // Every instance starts with its cacheAsBitmap flag set: still scenery.
+  bool cacheAsBitmap = false;
 };
 
 struct SoundInfo {
