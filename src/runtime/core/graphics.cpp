@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/core/value_hash.h"
+
 namespace rt {
 
 namespace {
@@ -70,7 +72,7 @@ void Graphics::drawRect(double x, double y, double w, double h, Fill fill) {
   p.rect = {x, y, w, h};
   p.fill = fill;
   items_.push_back(std::move(p));
-  boundsKnown_ = false;
+  boundsKnown_ = hashKnown_ = false;
 }
 
 void Graphics::drawEllipse(double x, double y, double w, double h, Fill fill) {
@@ -79,7 +81,31 @@ void Graphics::drawEllipse(double x, double y, double w, double h, Fill fill) {
   p.rect = {x, y, w, h};
   p.fill = fill;
   items_.push_back(std::move(p));
-  boundsKnown_ = false;
+  boundsKnown_ = hashKnown_ = false;
+}
+
+namespace {
+
+void hashPrimitive(ValueHash& h, const Primitive& p) {
+  h.add(static_cast<std::uint64_t>(p.kind)).add(p.rect.x).add(p.rect.y).add(p.rect.width).add(p.rect.height);
+  h.add(p.cornerRadius).add(std::uint64_t{p.points.size()});
+  for (const Point& q : p.points) h.add(q.x).add(q.y);
+  h.add(p.fill.has_value());
+  if (p.fill) h.add(std::uint64_t{p.fill->color}).add(p.fill->alpha);
+  h.add(p.stroke.has_value());
+  if (p.stroke) h.add(std::uint64_t{p.stroke->color}).add(p.stroke->width).add(p.stroke->alpha);
+}
+
+}  // namespace
+
+std::uint64_t Graphics::contentHash() const {
+  if (hashKnown_) return hash_;
+  ValueHash h;
+  h.add(std::uint64_t{items_.size()});
+  for (const Primitive& p : items_) hashPrimitive(h, p);
+  hash_ = h.value();
+  hashKnown_ = true;
+  return hash_;
 }
 
 std::optional<Rect> Graphics::bounds() const {

@@ -35,17 +35,17 @@ struct Primitive {
   bool hit(Point p) const;
 };
 
-// Its bounds are worked out once and kept until the drawing changes: worlds
+// Its bounds and hash are worked out once and kept until the drawing changes: worlds
 // ask for the bounds of large backgrounds on every walk tick.
 class Graphics {
  public:
   void clear() {
     items_.clear();
-    boundsKnown_ = false;
+    boundsKnown_ = hashKnown_ = false;
   }
   void add(Primitive p) {
     items_.push_back(std::move(p));
-    boundsKnown_ = false;
+    boundsKnown_ = hashKnown_ = false;
   }
   void drawRect(double x, double y, double w, double h, Fill fill);
   void drawEllipse(double x, double y, double w, double h, Fill fill);
@@ -54,12 +54,16 @@ class Graphics {
   const std::vector<Primitive>& items() const { return items_; }
   bool empty() const { return items_.empty(); }
   std::optional<Rect> bounds() const;
+  // Equal for equal drawings; kept until the drawing changes.
+  std::uint64_t contentHash() const;
   bool hit(Point p) const;
 
  private:
   std::vector<Primitive> items_;
   mutable std::optional<Rect> bounds_;
   mutable bool boundsKnown_ = false;
+  mutable std::uint64_t hash_ = 0;
+  mutable bool hashKnown_ = false;
 };
 
 }  // namespace rt

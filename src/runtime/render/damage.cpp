@@ -139,7 +139,7 @@ PixelRect DamageTracker::visit(const DisplayObject& o, const Context& parent) {
   draw::addGlow(h, o.glow());
   double margin = draw::kMargin + reach;
   if (shape) {
-    for (const Primitive& p : shape->graphics().items()) draw::addPrimitive(h, p);
+    h.add(shape->graphics().contentHash());
     // A glow strokes around the outline, half the line's width further out.
     if (reach > 0) margin += widestStrokeInPixels(shape->graphics(), m) / 2;
   } else {

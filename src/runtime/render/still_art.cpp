@@ -44,7 +44,7 @@ void survey(const DisplayObject& o, const Matrix& parent, draw::Hash& h, Rect& e
     return;
   }
   if (const auto* shape = dynamic_cast<const Shape*>(&o)) {
-    for (const Primitive& p : shape->graphics().items()) draw::addPrimitive(h, p);
+    h.add(shape->graphics().contentHash());
     local = shape->graphics().bounds();
   } else if (const auto* field = dynamic_cast<const TextField*>(&o)) {
     draw::addText(h, *field);
