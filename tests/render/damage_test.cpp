@@ -1,6 +1,8 @@
 // Drawing only what changed must give the picture a full draw gives, pixel
 // for pixel, whatever changed in the tree, still art from cached tiles
 // included.
+#include "runtime/render/damage.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,7 +12,6 @@
 
 #include "render/scene.h"
 #include "runtime/core/text_field.h"
-#include "runtime/render/damage.h"
 #include "runtime/render/pixel_rect.h"
 
 namespace {
@@ -52,19 +53,36 @@ class RandomScene {
     auto* field = dynamic_cast<rt::TextField*>(o.get());
     auto* box = dynamic_cast<rt::DisplayObjectContainer*>(o.get());
     switch (pick(14)) {
-      case 0: o->setPosition(o->x() + between(-40, 40), o->y() + between(-40, 40)); break;
-      case 1: o->setX(o->x() + between(-0.7, 0.7)); break;
-      case 2: o->setScale(between(0.3, 1.8)); break;
-      case 3: o->setRotation(between(-180, 180)); break;
-      case 4: o->setAlpha(pick(3) == 0 ? 1 : between(0.2, 0.9)); break;
-      case 5: o->setVisible(!o->visible()); break;
-      case 6: parent->setChildIndex(o.get(), static_cast<int>(pick(static_cast<std::size_t>(parent->numChildren())))); break;
-      case 7: parent->removeChild(o.get()); break;
+      case 0:
+        o->setPosition(o->x() + between(-40, 40), o->y() + between(-40, 40));
+        break;
+      case 1:
+        o->setX(o->x() + between(-0.7, 0.7));
+        break;
+      case 2:
+        o->setScale(between(0.3, 1.8));
+        break;
+      case 3:
+        o->setRotation(between(-180, 180));
+        break;
+      case 4:
+        o->setAlpha(pick(3) == 0 ? 1 : between(0.2, 0.9));
+        break;
+      case 5:
+        o->setVisible(!o->visible());
+        break;
+      case 6:
+        parent->setChildIndex(o.get(), static_cast<int>(pick(static_cast<std::size_t>(parent->numChildren()))));
+        break;
+      case 7:
+        parent->removeChild(o.get());
+        break;
       case 8: {
         // Moves to another container, keeping nothing of where it was.
         rt::DisplayObjectContainer* to = &rt_.stage();
         for (const auto& c : all)
-          if (auto* b = dynamic_cast<rt::DisplayObjectContainer*>(c.get()); b && !isInside(*b, *o) && pick(3) == 0) to = b;
+          if (auto* b = dynamic_cast<rt::DisplayObjectContainer*>(c.get()); b && !isInside(*b, *o) && pick(3) == 0)
+            to = b;
         to->addChildAt(o, static_cast<int>(pick(static_cast<std::size_t>(to->numChildren() + 1))));
         break;
       }
@@ -77,12 +95,20 @@ class RandomScene {
         if (box) addSubtree(*box, 1);
         break;
       case 10:
-        if (pick(2)) o->setGlow(rt::GlowFilter{0x00FF00, 1, between(2, 10), between(2, 10), 2});
-        else o->setGlow(std::nullopt);
+        if (pick(2))
+          o->setGlow(rt::GlowFilter{0x00FF00, 1, between(2, 10), between(2, 10), 2});
+        else
+          o->setGlow(std::nullopt);
         break;
-      case 11: o->setScaleX(pick(5) == 0 ? 0 : between(-1.5, 1.5)); break;
-      case 12: o->setCacheAsBitmap(!o->cacheAsBitmap()); break;
-      default: addSubtree(box ? *box : *parent, 1); break;
+      case 11:
+        o->setScaleX(pick(5) == 0 ? 0 : between(-1.5, 1.5));
+        break;
+      case 12:
+        o->setCacheAsBitmap(!o->cacheAsBitmap());
+        break;
+      default:
+        addSubtree(box ? *box : *parent, 1);
+        break;
     }
   }
 
@@ -103,7 +129,8 @@ class RandomScene {
       p.kind = static_cast<rt::Primitive::Kind>(pick(4));
       p.rect = {between(-50, 20), between(-50, 20), w, h};
       p.cornerRadius = pick(3) == 0 ? between(1, 12) : 0;
-      p.points = {{between(-40, 40), between(-40, 40)}, {between(-40, 40), between(-40, 40)},
+      p.points = {{between(-40, 40), between(-40, 40)},
+                  {between(-40, 40), between(-40, 40)},
                   {between(-40, 40), between(-40, 40)}};
       if (pick(4)) p.fill = rt::Fill{colour(), pick(3) ? 1.0 : between(0.2, 0.9)};
       if (pick(3) == 0) p.stroke = rt::Stroke{colour(), pick(4) ? between(0.5, 6) : 0, 1};
@@ -150,7 +177,7 @@ TEST(DamagedDraw, EqualsAFullDrawAfterRandomChanges) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     rt::Runtime rt(rt::Runtime::Options{640, 480, 24});
     RandomScene scene(rt, seed);
-    // Three threads: the image is drawn in bands, some without damage.
+    // Three threads: the image is drawn in cells, some without damage.
     rt::Renderer changes(rt::RenderOptions{0xFFFFFF, 3});
     (void)changes.drawChanges(rt.stage());
     long redrawn = 0;
@@ -161,7 +188,7 @@ TEST(DamagedDraw, EqualsAFullDrawAfterRandomChanges) {
       full.draw(rt.stage());
       ASSERT_TRUE(samePicture(changes, full)) << "after step " << step;
     }
-    // Small changes leave bands alone.
+    // Small changes leave cells alone.
     EXPECT_LT(redrawn, 60L * 640 * 480);
   }
 }
@@ -196,9 +223,9 @@ TEST(DamagedDraw, DrawsNothingWhenNothingChanged) {
   rt::Renderer r(rt::RenderOptions{0xFFFFFF, 3});
   EXPECT_EQ(r.drawChanges(rt.stage()), (std::vector<rt::PixelRect>{{0, 0, 640, 480}}));
   EXPECT_TRUE(r.drawChanges(rt.stage()).empty());
-  // Only the bands the change touches, as rows.
+  // Only the cells the change touches.
   face->setY(100);
-  EXPECT_EQ(r.drawChanges(rt.stage()), (std::vector<rt::PixelRect>{{0, 0, 640, 160}}));
+  EXPECT_EQ(r.drawChanges(rt.stage()), (std::vector<rt::PixelRect>{{0, 0, 480, 135}}));
   EXPECT_EQ(r.pixel(20, 115), scene::kRedPixel);
   EXPECT_EQ(r.pixel(20, 15), scene::kWhite);
   r.setBackground(0x000000);

@@ -274,8 +274,8 @@ TEST_F(RendererTest, ImageFollowsTheStageSize) {
   EXPECT_THROW(renderer.writePng("unused.png"), rt::Error);
 }
 
-// A frame large enough to be drawn in bands by several threads must come out
-// as it does in one piece: shapes, groups, glows and text across band edges.
+// A frame large enough to be drawn in cells by several threads must come out
+// as it does on one: shapes, groups, glows and text across cell edges.
 TEST(RendererBands, DrawTheSamePictureAsOnePiece) {
   rt::Runtime rt{rt::Runtime::Options{640, 400, 24}};
   for (int i = 0; i < 12; ++i) {

@@ -1,10 +1,11 @@
 // Still art under a container flagged cacheAsBitmap: drawn once into tiles,
 // placed at whole pixels, drawn again only when it changes.
+#include "runtime/render/still_art.h"
+
 #include <gtest/gtest.h>
 
 #include "render/scene.h"
 #include "runtime/core/movie_clip.h"
-#include "runtime/render/still_art.h"
 
 namespace {
 
@@ -92,11 +93,13 @@ TEST(StillArt, KeepsNoMoreTilesThanItsBudgetOnceTheyAreNotNeeded) {
   rt::StillArt art(1, 2 * rt::StillArt::kTileBytes);
   art.prepare(rt.stage(), {{0, 0, 1200, 800}}, nullptr);
   art.endFrame();
-  // All were needed by the frame, so all stay.
+  // All were needed by the frame, so all stay: 5 x 4 tiles, the last
+  // column and row cut at the drawing's edge.
   EXPECT_EQ(art.tileCount(), 5u * 4u);
+  EXPECT_GT(art.bytes(), 2 * rt::StillArt::kTileBytes);
   art.prepare(rt.stage(), {{0, 0, 100, 100}}, nullptr);
   art.endFrame();
-  EXPECT_EQ(art.tileCount(), 2u);
+  EXPECT_LE(art.bytes(), 2 * rt::StillArt::kTileBytes);
   // The one still needed was kept.
   EXPECT_EQ(art.tilesDrawn(), 20u);
   art.prepare(rt.stage(), {{0, 0, 100, 100}}, nullptr);

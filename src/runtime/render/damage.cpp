@@ -31,7 +31,8 @@ double widestStrokeInPixels(const Graphics& g, const Matrix& m) {
 // room for lines of wide glyphs running out on either side.
 Rect glowingTextReach(const TextField& t) {
   const double em = std::isfinite(t.format().size) ? std::max(t.format().size, 0.0) : 0;
-  const auto lines = static_cast<double>(std::count_if(t.text().begin(), t.text().end(), [](char c) { return c == '\n' || c == '\r'; }) + 1);
+  const auto lines = static_cast<double>(
+      std::count_if(t.text().begin(), t.text().end(), [](char c) { return c == '\n' || c == '\r'; }) + 1);
   const double w = static_cast<double>(t.text().size()) * em;
   const double h = lines * em * 1.5;
   return {-w, -h, t.boxWidth() + 2 * w, t.boxHeight() + 2 * h};
@@ -66,12 +67,17 @@ bool sameOrder(const std::vector<const DisplayObject*>& before, const std::vecto
 // What an object's ancestors add to how it is drawn.
 struct DamageTracker::Context {
   Matrix matrix;
-  double alpha = 1;     // the alpha the painter hands down
+  double alpha = 1;      // the alpha the painter hands down
   double glowReach = 0;  // of glowing ancestors
   std::uint64_t key = 0;
 };
 
 void DamageTracker::forget() { everything_ = true; }
+
+const PixelRect* DamageTracker::subtreeArea(const DisplayObject& container) const {
+  const auto it = seen_.find(&container);
+  return it == seen_.end() || it->second.pass != pass_ ? nullptr : &it->second.area;
+}
 
 DamageTracker::Seen& DamageTracker::entryFor(const DisplayObject& o) {
   auto [it, made] = seen_.try_emplace(&o);

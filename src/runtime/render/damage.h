@@ -32,12 +32,15 @@ class DamageTracker {
   [[nodiscard]] std::vector<PixelRect> update(const Stage& stage);
   // The next update damages everything.
   void forget();
+  // The pixels a container's subtree covered at the last update, or null
+  // for one it did not meet: what a painter may skip outside.
+  const PixelRect* subtreeArea(const DisplayObject& container) const;
 
  private:
   struct Seen {
     std::weak_ptr<const DisplayObject> ref;
     std::uint64_t key = 0;
-    PixelRect area;                               // a drawing object's pixels, a container's whole subtree's
+    PixelRect area;                              // a drawing object's pixels, a container's whole subtree's
     std::vector<const DisplayObject*> children;  // containers only
     std::uint64_t pass = 0;
   };

@@ -42,7 +42,8 @@ bool drawnAsGroup(const DisplayObject& o) { return std::min(o.alpha(), 1.0) < 1 
 
 bool still(const DisplayObject& o) {
   if (o.glow()) return false;
-  if (const auto* clip = dynamic_cast<const MovieClip*>(&o); clip && clip->totalFrames() > 1) return false;
+  if (const auto* clip = dynamic_cast<const MovieClip*>(&o); clip && clip->totalFrames() > 1 && clip->isPlaying())
+    return false;
   if (const auto* c = dynamic_cast<const DisplayObjectContainer*>(&o))
     return std::all_of(c->children().begin(), c->children().end(), [](const auto& child) { return still(*child); });
   return true;

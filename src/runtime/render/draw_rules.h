@@ -19,8 +19,8 @@ double glowReachIn(const DisplayObject& o);
 // blended once.
 bool drawnAsGroup(const DisplayObject& o);
 // Draws the same every frame unless code changes it: a shape, a text field,
-// or a container whose subtree holds no clip of more than one frame and no
-// glow. Under a container flagged cacheAsBitmap such children are drawn from
+// or a container whose subtree holds no glow and no clip that plays more
+// than one frame. Under a container flagged cacheAsBitmap such children are drawn from
 // cached tiles.
 bool still(const DisplayObject& o);
 

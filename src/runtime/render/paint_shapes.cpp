@@ -101,8 +101,17 @@ void addPath(cairo_t* cr, const Primitive& p) {
   }
 }
 
-void paintGraphics(cairo_t* cr, const Graphics& g, double alpha) {
+void paintGraphics(cairo_t* cr, const Graphics& g, double alpha, const Clip* clip) {
   for (const Primitive& p : g.items()) {
+    // Outlines cost their whole length wherever they are cut: a primitive
+    // that cannot reach the area is not drawn at all.
+    if (clip) {
+      const Rect r = clip->matrix.mapRect(p.bounds());
+      const Rect& a = clip->area;
+      const double m = clip->margin;
+      if (r.right() + m < a.left() || r.left() - m > a.right() || r.bottom() + m < a.top() || r.top() - m > a.bottom())
+        continue;
+    }
     // An open line has no inside to fill.
     const bool fills = p.fill && p.kind != Primitive::Kind::Line && p.fill->alpha > 0;
     const bool strokes = p.stroke && p.stroke->alpha > 0;

@@ -17,8 +17,17 @@ void setColor(cairo_t* cr, std::uint32_t rgb, double alpha);
 
 // Adds the primitive's outline to the current path in the current user space.
 void addPath(cairo_t* cr, const Primitive& p);
+// Where a drawing is seen: device pixels, the drawing's transform to them and
+// room for antialiasing.
+struct Clip {
+  Matrix matrix;
+  Rect area;
+  double margin = 0;
+};
+
 // Fills, then strokes, every primitive in order; alpha multiplies each paint.
-void paintGraphics(cairo_t* cr, const Graphics& g, double alpha);
+// With a clip, primitives that cannot show inside it are left out.
+void paintGraphics(cairo_t* cr, const Graphics& g, double alpha, const Clip* clip = nullptr);
 
 // How far past an outline a glow shows, in pixels.
 double glowReach(const GlowFilter& g);

@@ -1,6 +1,7 @@
 #include "runtime/render/renderer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -9,9 +10,9 @@
 
 #include "runtime/core/error.h"
 #include "runtime/core/stage.h"
-#include "runtime/render/band_workers.h"
 #include "runtime/render/cairo_ptr.h"
 #include "runtime/render/damage.h"
+#include "runtime/render/draw_workers.h"
 #include "runtime/render/paint_shapes.h"
 #include "runtime/render/paint_text.h"
 #include "runtime/render/still_art.h"
@@ -23,11 +24,13 @@ namespace {
 
 constexpr int kMaxThreads = 8;
 // Below this many pixels a frame is drawn in one piece.
-constexpr long kMinPixelsForBands = 512L * 384;
-// Bands are no thinner than this, and there are a few per thread so that a
-// busy band does not hold the others up.
-constexpr int kMinBandRows = 32;
-constexpr int kBandsPerThread = 2;
+constexpr long kMinPixelsForCells = 512L * 384;
+// The image is drawn in cells of this size (the last column and row take
+// what is left). cairo's antialiasing depends a little on the extent it
+// draws into, so the cells are the same for every draw: a damaged frame
+// redraws whole cells and comes out as a full draw would.
+constexpr int kCellWidth = 480;
+constexpr int kCellHeight = 135;
 
 int threadsFor(const RenderOptions& options) {
   if (options.threads > 0) return std::min(options.threads, kMaxThreads);
@@ -39,106 +42,114 @@ std::string sizeText(int w, int h) { return std::to_string(w) + "x" + std::to_st
 }  // namespace
 
 struct Renderer::Impl {
-  // A horizontal strip of the image with its own cairo surface over the
-  // shared pixels, so that strips can be drawn at the same time.
-  struct Band {
-    int top = 0;
-    int rows = 0;
+  // A piece of the image with its own cairo surface over the shared pixels,
+  // so that pieces can be drawn at the same time.
+  struct Cell {
+    PixelRect rect;
     cairo::SurfacePtr surface;
-    paint::TextPainter text;
     cairo_status_t status = CAIRO_STATUS_SUCCESS;
   };
 
-  explicit Impl(RenderOptions o) : options(o), still(threadsFor(o)) {}
+  explicit Impl(RenderOptions o)
+      : options(o), threads(threadsFor(o)), text(static_cast<std::size_t>(threads)), still(threads) {}
 
   void ensureImage(int w, int h);
-  // Draws the whole image, or only inside the rectangles when given.
-  void drawBands(const Stage& stage, const std::vector<PixelRect>* only);
-  void drawBand(Band& band, const Stage& stage, const std::vector<PixelRect>* only);
-  // The rows of the bands that the rectangles touch, joined where they meet.
-  std::vector<PixelRect> bandsOf(const std::vector<PixelRect>& damaged) const;
+  // Draws the cells the rectangles touch, or all of them.
+  void drawCells(const Stage& stage, const std::vector<PixelRect>* only);
+  void drawCell(Cell& cell, const Stage& stage, paint::TextPainter& painter);
   [[nodiscard]] cairo::SurfacePtr wholeImage() const;
 
   RenderOptions options;
+  int threads;
   int width = 0;
   int height = 0;
   int stride = 0;
   std::vector<std::uint8_t> pixels;
-  std::vector<Band> bands;
-  std::unique_ptr<BandWorkers> workers;  // made when a frame first needs them
+  std::vector<Cell> cells;
+  std::vector<paint::TextPainter> text;  // one per drawing thread
+  std::unique_ptr<DrawWorkers> workers;  // made when a frame first needs them
   DamageTracker damage;
   StillArt still;
+  std::vector<std::size_t> todo;  // the cells of the frame being drawn
+  std::vector<PixelRect> drawn;
 };
 
 void Renderer::Impl::ensureImage(int w, int h) {
   if (w <= 0 || h <= 0) {
-    bands.clear();
+    cells.clear();
     pixels.clear();
     width = height = stride = 0;
     return;
   }
   if (w == width && h == height) return;
   damage.forget();
-  bands.clear();
+  cells.clear();
   width = height = stride = 0;
   const int rowBytes = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w);
   if (rowBytes <= 0) throw Error("cannot make a " + sizeText(w, h) + " image: too wide");
   pixels.assign(static_cast<std::size_t>(rowBytes) * static_cast<std::size_t>(h), 0);
-  const long area = static_cast<long>(w) * h;
-  const int threads = threadsFor(options);
-  const int wanted = area < kMinPixelsForBands || threads == 1 ? 1 : threads * kBandsPerThread;
-  const int count = std::clamp(h / kMinBandRows, 1, wanted);
-  const int rows = (h + count - 1) / count;
-  for (int top = 0; top < h; top += rows) {
-    Band band;
-    band.top = top;
-    band.rows = std::min(rows, h - top);
-    band.surface.reset(cairo_image_surface_create_for_data(pixels.data() + static_cast<std::size_t>(top) * rowBytes,
-                                                           CAIRO_FORMAT_ARGB32, w, band.rows, rowBytes));
-    if (const cairo_status_t status = cairo_surface_status(band.surface.get()); status != CAIRO_STATUS_SUCCESS) {
-      bands.clear();
-      throw Error("cannot make a " + sizeText(w, h) + " image: " + cairo_status_to_string(status));
+  const bool whole = static_cast<long>(w) * h < kMinPixelsForCells;
+  const int cw = whole ? w : kCellWidth, ch = whole ? h : kCellHeight;
+  for (int top = 0; top < h; top += ch)
+    for (int left = 0; left < w; left += cw) {
+      Cell cell;
+      cell.rect = {left, top, std::min(cw, w - left), std::min(ch, h - top)};
+      cell.surface.reset(cairo_image_surface_create_for_data(
+          pixels.data() + static_cast<std::size_t>(top) * rowBytes + static_cast<std::size_t>(left) * 4,
+          CAIRO_FORMAT_ARGB32, cell.rect.width, cell.rect.height, rowBytes));
+      if (const cairo_status_t status = cairo_surface_status(cell.surface.get()); status != CAIRO_STATUS_SUCCESS) {
+        cells.clear();
+        throw Error("cannot make a " + sizeText(w, h) + " image: " + cairo_status_to_string(status));
+      }
+      // Drawing code works in whole-image coordinates.
+      cairo_surface_set_device_offset(cell.surface.get(), -left, -top);
+      cells.push_back(std::move(cell));
     }
-    // Drawing code works in whole-image coordinates.
-    cairo_surface_set_device_offset(band.surface.get(), 0, -top);
-    bands.push_back(std::move(band));
-  }
-  if (bands.size() > 1 && !workers) workers = std::make_unique<BandWorkers>(threads - 1);
+  if (cells.size() > 1 && threads > 1 && !workers) workers = std::make_unique<DrawWorkers>(threads - 1);
   width = w;
   height = h;
   stride = rowBytes;
 }
 
-void Renderer::Impl::drawBands(const Stage& stage, const std::vector<PixelRect>* only) {
-  // The tree is only read while the bands are drawn, and the caller waits.
-  const auto drawOne = [&](int i) { drawBand(bands[i], stage, only); };
+void Renderer::Impl::drawCells(const Stage& stage, const std::vector<PixelRect>* only) {
+  todo.clear();
+  drawn.clear();
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const PixelRect& r = cells[i].rect;
+    if (only && std::none_of(only->begin(), only->end(), [&](const PixelRect& d) { return d.intersects(r); })) continue;
+    todo.push_back(i);
+    addMerged(drawn, r);
+  }
   try {
-    if (workers)
-      workers->run(static_cast<int>(bands.size()), drawOne);
+    still.prepare(stage, drawn, workers.get());
+    // The tree is only read while the cells are drawn, and the caller waits.
+    std::atomic<std::size_t> next{0};
+    const auto share = [&](int k) {
+      for (std::size_t i; (i = next++) < todo.size();)
+        drawCell(cells[todo[i]], stage, text[static_cast<std::size_t>(k)]);
+    };
+    const int jobs = std::min(threads, static_cast<int>(todo.size()));
+    if (workers && jobs > 1)
+      workers->run(jobs, share);
     else
-      drawOne(0);
+      share(0);
+    still.endFrame();
   } catch (...) {
     damage.forget();
     throw;
   }
-  for (const auto& band : bands)
-    if (band.status != CAIRO_STATUS_SUCCESS) {
+  for (const std::size_t i : todo)
+    if (cells[i].status != CAIRO_STATUS_SUCCESS) {
       damage.forget();
-      throw Error(std::string("drawing the stage failed: ") + cairo_status_to_string(band.status));
+      throw Error(std::string("drawing the stage failed: ") + cairo_status_to_string(cells[i].status));
     }
 }
 
-void Renderer::Impl::drawBand(Band& band, const Stage& stage, const std::vector<PixelRect>* only) {
-  band.status = CAIRO_STATUS_SUCCESS;
-  const PixelRect whole{0, band.top, width, band.rows};
-  // A damaged band is drawn whole: cairo's antialiasing depends a little on
-  // the extent it draws into, and a band drawn on its own surface comes out
-  // as in a full draw.
-  if (only && std::none_of(only->begin(), only->end(), [&](const PixelRect& r) { return r.intersects(whole); }))
-    return;
+void Renderer::Impl::drawCell(Cell& cell, const Stage& stage, paint::TextPainter& painter) {
+  cell.status = CAIRO_STATUS_SUCCESS;
   // A fresh context per frame: no clip, group or matrix survives a frame
   // that failed half-way.
-  cairo::ContextPtr ctx(cairo_create(band.surface.get()));
+  cairo::ContextPtr ctx(cairo_create(cell.surface.get()));
   cairo_t* cr = ctx.get();
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -147,24 +158,12 @@ void Renderer::Impl::drawBand(Band& band, const Stage& stage, const std::vector<
   paint::setColor(cr, options.background, 1);
   cairo_paint(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-  const Rect area{0, static_cast<double>(band.top), static_cast<double>(width), static_cast<double>(band.rows)};
-  TreePainter(cr, band.text, area, &still).draw(stage, Matrix{}, 1);
-  cairo_surface_flush(band.surface.get());
-  band.status = cairo_status(cr);
-}
-
-std::vector<PixelRect> Renderer::Impl::bandsOf(const std::vector<PixelRect>& damaged) const {
-  std::vector<PixelRect> rows;
-  for (const Band& band : bands) {
-    const PixelRect whole{0, band.top, width, band.rows};
-    if (std::none_of(damaged.begin(), damaged.end(), [&](const PixelRect& r) { return r.intersects(whole); }))
-      continue;
-    if (!rows.empty() && rows.back().bottom() == band.top)
-      rows.back().height += band.rows;
-    else
-      rows.push_back(whole);
-  }
-  return rows;
+  const PixelRect& r = cell.rect;
+  const Rect area{static_cast<double>(r.x), static_cast<double>(r.y), static_cast<double>(r.width),
+                  static_cast<double>(r.height)};
+  TreePainter(cr, painter, area, &still, &damage).draw(stage, Matrix{}, 1);
+  cairo_surface_flush(cell.surface.get());
+  cell.status = cairo_status(cr);
 }
 
 cairo::SurfacePtr Renderer::Impl::wholeImage() const {
@@ -192,26 +191,21 @@ void Renderer::draw(const Stage& stage) {
   im.ensureImage(stage.stageWidth(), stage.stageHeight());
   // Seen as drawn, so that the next drawChanges compares with this picture.
   (void)im.damage.update(stage);
-  if (im.bands.empty()) return;
-  im.still.prepare(stage, {PixelRect{0, 0, im.width, im.height}}, im.workers.get());
-  im.drawBands(stage, nullptr);
-  im.still.endFrame();
+  if (im.cells.empty()) return;
+  im.drawCells(stage, nullptr);
 }
 
 std::vector<PixelRect> Renderer::drawChanges(const Stage& stage) {
   Impl& im = *impl_;
   im.ensureImage(stage.stageWidth(), stage.stageHeight());
   const std::vector<PixelRect> changed = im.damage.update(stage);
-  if (im.bands.empty() || changed.empty()) return {};
-  std::vector<PixelRect> rows = im.bandsOf(changed);
-  im.still.prepare(stage, rows, im.workers.get());
-  im.drawBands(stage, &changed);
-  im.still.endFrame();
-  return rows;
+  if (im.cells.empty() || changed.empty()) return {};
+  im.drawCells(stage, &changed);
+  return im.drawn;
 }
 
 PixelView Renderer::pixels() const {
-  if (impl_->bands.empty()) return {};
+  if (impl_->cells.empty()) return {};
   return {impl_->pixels.data(), impl_->width, impl_->height, impl_->stride};
 }
 
@@ -230,7 +224,7 @@ Rgba Renderer::pixel(int x, int y) const {
 }
 
 void Renderer::writePng(const std::filesystem::path& file) const {
-  if (impl_->bands.empty()) throw Error("cannot write " + file.string() + ": the stage has no area to draw");
+  if (impl_->cells.empty()) throw Error("cannot write " + file.string() + ": the stage has no area to draw");
   const cairo::SurfacePtr image = impl_->wholeImage();
   cairo_status_t status = cairo_surface_status(image.get());
   if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_write_to_png(image.get(), file.c_str());

@@ -15,7 +15,7 @@ class Stage;
 
 struct RenderOptions {
   std::uint32_t background = 0xFFFFFF;  // 0xRRGGBB, opaque
-  // Threads that draw a large frame in bands; 0 takes one per core (up to 8).
+  // Threads that draw a large frame in cells; 0 takes one per core (up to 8).
   int threads = 0;
 };
 
@@ -56,9 +56,9 @@ class Renderer {
   // an empty image. Throws rt::Error when the image cannot be made or
   // drawing fails; the next draw starts afresh.
   void draw(const Stage& stage);
-  // Redraws only the bands that changed since the previous draw (see
-  // damage.h) and returns their rows as rectangles, top to bottom; none when
-  // the picture stays as it was. The image is then the same, pixel for
+  // Redraws only the cells that changed since the previous draw (see
+  // damage.h) and returns a few rectangles that hold them; none when the
+  // picture stays as it was. The image is then the same, pixel for
   // pixel, as a full draw would make it.
   std::vector<PixelRect> drawChanges(const Stage& stage);
 

@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "runtime/core/shape.h"
 #include "runtime/core/stage.h"
 #include "runtime/core/text_field.h"
-#include "runtime/render/band_workers.h"
 #include "runtime/render/draw_hash.h"
 #include "runtime/render/draw_rules.h"
+#include "runtime/render/draw_workers.h"
 #include "runtime/render/paint_shapes.h"
 #include "runtime/render/tree_painter.h"
 
@@ -22,11 +27,11 @@ constexpr double kFarthest = 1 << 28;
 // A run not placed for this many frames gives up its tiles.
 constexpr std::uint64_t kKeepFrames = 120;
 
+long floorDiv(long v, long d) { return v >= 0 ? v / d : -((-v + d - 1) / d); }
+
 std::uint64_t tileKey(long ix, long iy) {
   return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(ix)) << 32) | static_cast<std::uint32_t>(iy);
 }
-
-long floorDiv(long v, long d) { return v >= 0 ? v / d : -((-v + d - 1) / d); }
 
 // Hashes what decides a run's pixels (relative to its holder) and gathers
 // their extent in the run's pixels.
@@ -62,9 +67,10 @@ Coverage coverageOf(cairo_surface_t* s) {
   const unsigned char* data = cairo_image_surface_get_data(s);
   const int stride = cairo_image_surface_get_stride(s);
   bool none = true, full = true;
-  for (int y = 0; y < StillArt::kTile && (none || full); ++y) {
+  const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+  for (int y = 0; y < h && (none || full); ++y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-    for (int x = 0; x < StillArt::kTile; ++x) {
+    for (int x = 0; x < w; ++x) {
       const std::uint32_t alpha = row[x] >> 24;
       none = none && alpha == 0;
       full = full && alpha == 0xFF;
@@ -73,13 +79,59 @@ Coverage coverageOf(cairo_surface_t* s) {
   return none ? Coverage::None : full ? Coverage::Full : Coverage::Some;
 }
 
+// Each byte of x times a / 255, rounded.
+std::uint32_t scaled(std::uint32_t x, std::uint32_t a) {
+  std::uint32_t rb = (x & 0x00FF00FFu) * a + 0x00800080u;
+  rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+  std::uint32_t ag = ((x >> 8) & 0x00FF00FFu) * a + 0x00800080u;
+  ag = (ag + ((ag >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
+  return rb | ag;
+}
+
+std::uint32_t over(std::uint32_t d, std::uint32_t src) {
+  const std::uint32_t sa = src >> 24;
+  return sa == 0 ? d : sa == 255 ? src : src + scaled(d, 255 - sa);
+}
+
+// Premultiplied source over destination, the source first taken at a8.
+void blendRow(std::uint32_t* d, const std::uint32_t* s, int n, std::uint32_t a8, bool opaque) {
+  if (a8 == 255 && opaque) {
+    std::memcpy(d, s, static_cast<std::size_t>(n) * 4);
+    return;
+  }
+  int i = 0;
+#if defined(__SSE2__)
+  // Still art is mostly clear or solid: four pixels at a time skip or copy.
+  if (a8 == 255) {
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    for (; i + 4 <= n; i += 4) {
+      const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+      const __m128i a = _mm_and_si128(src, alpha);
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, _mm_setzero_si128())) == 0xFFFF) continue;
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, alpha)) == 0xFFFF) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), src);
+        continue;
+      }
+      for (int k = i; k < i + 4; ++k) d[k] = over(d[k], s[k]);
+    }
+  }
+#endif
+  for (; i < n; ++i) d[i] = over(d[i], a8 == 255 ? s[i] : scaled(s[i], a8));
+}
+
+std::size_t tileBytes(const StillArt::Tile& tile) {
+  if (!tile.surface) return 0;
+  return static_cast<std::size_t>(cairo_image_surface_get_stride(tile.surface.get())) *
+         static_cast<std::size_t>(cairo_image_surface_get_height(tile.surface.get()));
+}
+
 }  // namespace
 
 StillArt::StillArt(int threads, std::size_t budget) : threads_(std::max(threads, 1)), budget_(budget) {
   text_.resize(static_cast<std::size_t>(threads_));
 }
 
-void StillArt::prepare(const Stage& stage, const std::vector<PixelRect>& rows, BandWorkers* workers) {
+void StillArt::prepare(const Stage& stage, const std::vector<PixelRect>& rows, DrawWorkers* workers) {
   ++frame_;
   placements_.clear();
   jobs_.clear();
@@ -154,19 +206,35 @@ void StillArt::place(const DisplayObjectContainer& holder, std::size_t first, st
 
   for (const PixelRect& row : rows_) {
     const PixelRect need = PixelRect{row.x - dx, row.y - dy, row.width, row.height}.intersected(entry.bounds);
-    if (need.empty()) continue;
-    for (long iy = floorDiv(need.y, kTile); iy <= floorDiv(need.bottom() - 1, kTile); ++iy)
-      for (long ix = floorDiv(need.x, kTile); ix <= floorDiv(need.right() - 1, kTile); ++ix) {
-        auto [it, made] = entry.tiles.try_emplace(tileKey(ix, iy));
-        it->second.used = frame_;
-        if (made) jobs_.push_back(Job{&holder, first, end, linear, ix, iy, &it->second});
-      }
+    entry.eachTileIn(need, [&](long ix, long iy) {
+      auto [it, made] = entry.tiles.try_emplace(tileKey(ix, iy));
+      it->second.used = frame_;
+      if (made) jobs_.push_back(Job{&holder, first, end, linear, ix, iy, &it->second, entry.tileRect(ix, iy)});
+    });
   }
 }
 
+PixelRect StillArt::Entry::tileRect(long ix, long iy) const {
+  if (single()) return bounds;
+  return PixelRect{static_cast<int>(ix * kTile), static_cast<int>(iy * kTile), kTile, kTile}.intersected(bounds);
+}
+
+template <class Use>
+void StillArt::Entry::eachTileIn(const PixelRect& r, Use&& use) const {
+  const PixelRect in = r.intersected(bounds);
+  if (in.empty()) return;
+  if (single()) {
+    use(0, 0);
+    return;
+  }
+  for (long iy = floorDiv(in.y, kTile); iy <= floorDiv(in.bottom() - 1, kTile); ++iy)
+    for (long ix = floorDiv(in.x, kTile); ix <= floorDiv(in.right() - 1, kTile); ++ix) use(ix, iy);
+}
+
 void StillArt::rasterise(const Job& job, paint::TextPainter& text) const {
-  cairo::SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kTile, kTile));
-  const double left = static_cast<double>(job.ix) * kTile, top = static_cast<double>(job.iy) * kTile;
+  const PixelRect& r = job.rect;
+  cairo::SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, r.width, r.height));
+  const auto left = static_cast<double>(r.x), top = static_cast<double>(r.y);
   cairo_surface_set_device_offset(surface.get(), -left, -top);
   {
     cairo::ContextPtr ctx(cairo_create(surface.get()));
@@ -174,14 +242,13 @@ void StillArt::rasterise(const Job& job, paint::TextPainter& text) const {
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    TreePainter painter(cr, text, Rect{left, top, kTile, kTile});
+    TreePainter painter(cr, text, Rect{left, top, static_cast<double>(r.width), static_cast<double>(r.height)});
     for (std::size_t i = job.first; i < job.end; ++i) painter.draw(*job.holder->children()[i], job.linear, 1);
   }
   cairo_surface_flush(surface.get());
   // Placed at whole pixels, the tile is used in its own pixel grid.
   cairo_surface_set_device_offset(surface.get(), 0, 0);
   const Coverage coverage = coverageOf(surface.get());
-  job.tile->drawn = true;
   job.tile->opaque = coverage == Coverage::Full;
   if (coverage != Coverage::None) job.tile->surface = std::move(surface);
 }
@@ -200,41 +267,72 @@ void StillArt::paint(cairo_t* cr, const Placement& run, const Rect& area, double
   const PixelRect need =
       PixelRect{shown.x - run.dx, shown.y - run.dy, shown.width, shown.height}.intersected(entry.bounds);
   if (need.empty()) return;
-  cairo_save(cr);
-  cairo_identity_matrix(cr);
-  for (long iy = floorDiv(need.y, kTile); iy <= floorDiv(need.bottom() - 1, kTile); ++iy)
-    for (long ix = floorDiv(need.x, kTile); ix <= floorDiv(need.right() - 1, kTile); ++ix) {
+  cairo_surface_t* target = cairo_get_group_target(cr);
+  const bool direct = target == cairo_get_target(cr) && cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE &&
+                      cairo_image_surface_get_format(target) == CAIRO_FORMAT_ARGB32;
+  const auto eachTile = [&](auto&& use) {
+    entry.eachTileIn(need, [&](long ix, long iy) {
       const auto it = entry.tiles.find(tileKey(ix, iy));
-      if (it == entry.tiles.end() || !it->second.surface) continue;
-      const double x = static_cast<double>(ix * kTile + run.dx), y = static_cast<double>(iy * kTile + run.dy);
-      cairo_set_source_surface(cr, it->second.surface.get(), x, y);
+      if (it == entry.tiles.end() || !it->second.surface) return;
+      const PixelRect r = entry.tileRect(ix, iy);
+      use(it->second, PixelRect{r.x + run.dx, r.y + run.dy, r.width, r.height});
+    });
+  };
+  if (!direct) {
+    // Inside a group: through cairo, onto the group's scratch image.
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    eachTile([&](const Tile& tile, const PixelRect& at) {
+      cairo_set_source_surface(cr, tile.surface.get(), at.x, at.y);
       cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-      cairo_rectangle(cr, x, y, kTile, kTile);
-      if (alpha >= 1) {
-        // Over an opaque tile a copy gives the same pixels as blending.
-        cairo_set_operator(cr, it->second.opaque ? CAIRO_OPERATOR_SOURCE : CAIRO_OPERATOR_OVER);
-        cairo_fill(cr);
-      } else {
-        cairo_save(cr);
-        cairo_clip(cr);
-        cairo_paint_with_alpha(cr, alpha);
-        cairo_restore(cr);
-      }
+      cairo_rectangle(cr, at.x, at.y, at.width, at.height);
+      cairo_save(cr);
+      cairo_clip(cr);
+      cairo_paint_with_alpha(cr, alpha);
+      cairo_restore(cr);
+    });
+    cairo_restore(cr);
+    return;
+  }
+  // Straight onto the cell's pixels: a call into cairo per tile and cell
+  // would cost more than the copy.
+  double ox = 0, oy = 0;
+  cairo_surface_get_device_offset(target, &ox, &oy);
+  cairo_surface_flush(target);
+  unsigned char* data = cairo_image_surface_get_data(target);
+  const int stride = cairo_image_surface_get_stride(target);
+  const PixelRect inTarget{static_cast<int>(-ox), static_cast<int>(-oy), cairo_image_surface_get_width(target),
+                           cairo_image_surface_get_height(target)};
+  const PixelRect clip = shown.intersected(inTarget);
+  const auto a8 = static_cast<std::uint32_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+  eachTile([&](const Tile& tile, const PixelRect& at) {
+    const PixelRect r = at.intersected(clip);
+    if (r.empty()) return;
+    const int x = at.x, y = at.y;
+    const unsigned char* from = cairo_image_surface_get_data(tile.surface.get());
+    const int fromStride = cairo_image_surface_get_stride(tile.surface.get());
+    for (int row = r.y; row < r.bottom(); ++row) {
+      const auto* s =
+          reinterpret_cast<const std::uint32_t*>(from + static_cast<std::ptrdiff_t>(row - y) * fromStride) + (r.x - x);
+      auto* d = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(row - inTarget.y) * stride) +
+                (r.x - inTarget.x);
+      blendRow(d, s, r.width, a8, tile.opaque);
     }
-  cairo_restore(cr);
+  });
+  cairo_surface_mark_dirty(target);
 }
 
 void StillArt::endFrame() {
-  std::size_t count = 0;
+  std::size_t total = 0;
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (frame_ - it->second.seen > kKeepFrames) {
       it = entries_.erase(it);
       continue;
     }
-    count += it->second.tiles.size();
+    for (const auto& [key, tile] : it->second.tiles) total += tileBytes(tile);
     ++it;
   }
-  if (count * kTileBytes <= budget_) return;
+  if (total <= budget_) return;
   // Oldest first; what this frame used stays.
   std::vector<std::pair<std::uint64_t, std::pair<Entry*, std::uint64_t>>> old;
   for (auto& [id, entry] : entries_)
@@ -242,9 +340,10 @@ void StillArt::endFrame() {
       if (tile.used != frame_) old.push_back({tile.used, {&entry, key}});
   std::sort(old.begin(), old.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [used, where] : old) {
-    if (count * kTileBytes <= budget_) break;
-    where.first->tiles.erase(where.second);
-    --count;
+    if (total <= budget_) break;
+    const auto it = where.first->tiles.find(where.second);
+    total -= tileBytes(it->second);
+    where.first->tiles.erase(it);
   }
 }
 
@@ -252,6 +351,13 @@ void StillArt::clear() {
   entries_.clear();
   placements_.clear();
   jobs_.clear();
+}
+
+std::size_t StillArt::bytes() const {
+  std::size_t n = 0;
+  for (const auto& [id, entry] : entries_)
+    for (const auto& [key, tile] : entry.tiles) n += tileBytes(tile);
+  return n;
 }
 
 std::size_t StillArt::tileCount() const {

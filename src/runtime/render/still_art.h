@@ -1,6 +1,5 @@
 // Still art: the children of a container flagged cacheAsBitmap are split into
-// runs of still ones (shapes, text, and containers whose subtree holds no clip
-// of more than one frame and no glow) and the rest. A run is rasterised once
+// runs of still ones (see draw::still) and the rest. A run is rasterised once
 // into square tiles at the holder's scale and rotation and placed at whole
 // device pixels, so a background that moves costs a copy; a change of its
 // content, scale or rotation rasterises it again. Children that animate are
@@ -24,11 +23,13 @@
 
 namespace rt {
 
-class BandWorkers;
+class DrawWorkers;
 class Stage;
 
 class StillArt {
  public:
+  // Tiles are at most this many pixels a side, laid from a run's top left
+  // corner, so a small run takes one small tile.
   static constexpr int kTile = 256;
   static constexpr std::size_t kTileBytes = std::size_t{kTile} * kTile * 4;
 
@@ -38,9 +39,8 @@ class StillArt {
 
   struct Tile {
     cairo::SurfacePtr surface;  // none once drawn when nothing showed in it
-    bool drawn = false;
-    bool opaque = false;     // every pixel covered: copied, not blended
-    std::uint64_t used = 0;  // the last frame that needed it
+    bool opaque = false;        // every pixel covered: copied, not blended
+    std::uint64_t used = 0;     // the last frame that needed it
   };
   // One run's tiles, kept across frames while its content and linear
   // transform stay the same.
@@ -49,6 +49,14 @@ class StillArt {
     PixelRect bounds;  // in the run's own pixels: device pixels less the placement
     std::unordered_map<std::uint64_t, Tile> tiles;
     std::uint64_t seen = 0;  // the last frame that placed it
+
+    // A run no larger than a tile takes one tile, its own size.
+    bool single() const { return bounds.width <= kTile && bounds.height <= kTile; }
+    // Tile (ix, iy) in the run's own pixels.
+    PixelRect tileRect(long ix, long iy) const;
+    // Calls use(ix, iy) for every tile that meets r (the run's own pixels).
+    template <class Use>
+    void eachTileIn(const PixelRect& r, Use&& use) const;
   };
   // Where a run shows this frame: children [first, end) of its holder, drawn
   // as the entry's tiles moved by (dx, dy) device pixels.
@@ -62,7 +70,7 @@ class StillArt {
 
   // Finds the runs on the stage and rasterises the tiles that the rows
   // (device pixels) need and that are not kept yet.
-  void prepare(const Stage& stage, const std::vector<PixelRect>& rows, BandWorkers* workers);
+  void prepare(const Stage& stage, const std::vector<PixelRect>& rows, DrawWorkers* workers);
   // The run that starts at a holder's child, or null: found by the last
   // prepare, valid until the next.
   const Placement* runAt(const DisplayObjectContainer& holder, std::size_t index) const;
@@ -74,6 +82,7 @@ class StillArt {
   void clear();
 
   std::size_t tileCount() const;
+  std::size_t bytes() const;
   // Tiles rasterised since this object was made.
   std::uint64_t tilesDrawn() const { return tilesDrawn_; }
 
@@ -86,6 +95,7 @@ class StillArt {
     long ix = 0;
     long iy = 0;
     Tile* tile = nullptr;
+    PixelRect rect;  // the tile's, in the run's own pixels
   };
   void visit(const DisplayObject& o, const Matrix& parent);
   void placeRuns(const DisplayObjectContainer& holder, const Matrix& m);

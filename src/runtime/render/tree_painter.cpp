@@ -7,6 +7,7 @@
 #include "runtime/core/container.h"
 #include "runtime/core/shape.h"
 #include "runtime/core/text_field.h"
+#include "runtime/render/damage.h"
 #include "runtime/render/draw_rules.h"
 #include "runtime/render/paint_shapes.h"
 #include "runtime/render/still_art.h"
@@ -26,9 +27,12 @@ void TreePainter::draw(const DisplayObject& o, const Matrix& parent, double pare
   const auto* container = dynamic_cast<const DisplayObjectContainer*>(&o);
   const auto* shape = container ? nullptr : dynamic_cast<const Shape*>(&o);
   const auto* field = container || shape ? nullptr : dynamic_cast<const TextField*>(&o);
-  if (!container) {
-    // Leaves are culled against the area; a container's extent would cost a
-    // walk of its subtree.
+  if (container) {
+    if (const PixelRect* seen = seen_ ? seen_->subtreeArea(o) : nullptr;
+        seen && !seen->intersects(PixelRect::covering(area_, 0)))
+      return;
+  } else {
+    // Leaves are culled against the area.
     const std::optional<Rect> local = shape   ? shape->graphics().bounds()
                                       : field ? std::optional<Rect>(Rect{0, 0, field->boxWidth(), field->boxHeight()})
                                               : std::nullopt;
@@ -44,7 +48,8 @@ void TreePainter::draw(const DisplayObject& o, const Matrix& parent, double pare
   if (o.glow()) drawGlow(o, m, *o.glow(), inner);
   if (shape) {
     paint::setMatrix(cr_, m);
-    paint::paintGraphics(cr_, shape->graphics(), inner);
+    const paint::Clip clip{m, area_, kMargin};
+    paint::paintGraphics(cr_, shape->graphics(), inner, &clip);
   } else if (field) {
     paint::setMatrix(cr_, m);
     text_.paint(cr_, *field, inner);

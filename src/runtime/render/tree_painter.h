@@ -8,14 +8,17 @@
 
 namespace rt {
 
+class DamageTracker;
 class StillArt;
 
 class TreePainter {
  public:
   // Only what may show inside area (device pixels) is painted; still art
   // that was prepared is placed from its tiles.
-  TreePainter(cairo_t* cr, paint::TextPainter& text, Rect area, const StillArt* still = nullptr)
-      : cr_(cr), text_(text), area_(area), still_(still) {}
+  // Containers whose subtree the tracker saw outside the area are skipped.
+  TreePainter(cairo_t* cr, paint::TextPainter& text, Rect area, const StillArt* still = nullptr,
+              const DamageTracker* seen = nullptr)
+      : cr_(cr), text_(text), area_(area), still_(still), seen_(seen) {}
 
   // Paints the object and its subtree; parent is the transform of the space
   // it sits in, parentAlpha the opacity already applied above it.
@@ -31,6 +34,7 @@ class TreePainter {
   paint::TextPainter& text_;
   Rect area_;
   const StillArt* still_;
+  const DamageTracker* seen_;
 };
 
 }  // namespace rt

@@ -1,4 +1,4 @@
-// A few threads that draw the bands of one frame together with the caller.
+// A few threads that draw the pieces of one frame together with the caller.
 #pragma once
 
 #include <condition_variable>
@@ -11,12 +11,12 @@
 
 namespace rt {
 
-class BandWorkers {
+class DrawWorkers {
  public:
-  explicit BandWorkers(int threads);
-  ~BandWorkers();
-  BandWorkers(const BandWorkers&) = delete;
-  BandWorkers& operator=(const BandWorkers&) = delete;
+  explicit DrawWorkers(int threads);
+  ~DrawWorkers();
+  DrawWorkers(const DrawWorkers&) = delete;
+  DrawWorkers& operator=(const DrawWorkers&) = delete;
 
   // Runs job(0) .. job(count - 1) on the workers and the calling thread and
   // returns when all have finished; rethrows the first exception of a job.

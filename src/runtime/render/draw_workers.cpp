@@ -1,12 +1,12 @@
-#include "runtime/render/band_workers.h"
+#include "runtime/render/draw_workers.h"
 
 namespace rt {
 
-BandWorkers::BandWorkers(int threads) {
+DrawWorkers::DrawWorkers(int threads) {
   for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { loop(); });
 }
 
-BandWorkers::~BandWorkers() {
+DrawWorkers::~DrawWorkers() {
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
@@ -15,7 +15,7 @@ BandWorkers::~BandWorkers() {
   for (auto& t : threads_) t.join();
 }
 
-void BandWorkers::run(int count, const std::function<void(int)>& job) {
+void DrawWorkers::run(int count, const std::function<void(int)>& job) {
   if (threads_.empty() || count <= 1) {
     for (int i = 0; i < count; ++i) job(i);
     return;
@@ -41,7 +41,7 @@ void BandWorkers::run(int count, const std::function<void(int)>& job) {
   if (error) std::rethrow_exception(error);
 }
 
-void BandWorkers::work() {
+void DrawWorkers::work() {
   for (;;) {
     int index;
     const std::function<void(int)>* job;
@@ -62,7 +62,7 @@ void BandWorkers::work() {
   }
 }
 
-void BandWorkers::loop() {
+void DrawWorkers::loop() {
   std::uint64_t seen = 0;
   for (;;) {
     {
