@@ -1,7 +1,8 @@
 // One 1080p frame of the real ocean scene on one core: drawn whole, drawn
 // as the window draws it while the rabbit walks (what changed since the
-// frame before), and a frame in which nothing changed (the tree is looked
-// at, nothing is drawn). Medians of five repetitions.
+// frame before), the same without the still-art cache, and a frame in which
+// nothing changed (the tree is looked at, nothing is drawn). Medians of five
+// repetitions.
 #include <benchmark/benchmark.h>
 
 #include "../tests/ocean/ocean_run.h"
@@ -45,6 +46,26 @@ void BM_OceanFrameWalking(benchmark::State& state) {
   state.counters["rows_drawn"] = benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_OceanFrameWalking)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same frames with every cacheAsBitmap flag cleared: still art drawn from
+// its vectors every time.
+void BM_OceanFrameWalkingWithoutCache(benchmark::State& state) {
+  auto run = oceanWalking();
+  const auto uncached = [&] {
+    run->rt.stage().forEachDescendant([](rt::DisplayObject& d) { d.setCacheAsBitmap(false); });
+  };
+  uncached();
+  rt::Renderer renderer = oneCore();
+  renderer.draw(run->rt.stage());
+  for (auto _ : state) {
+    state.PauseTiming();
+    run->rt.runFrames(1);
+    uncached();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(renderer.drawChanges(run->rt.stage()));
+  }
+}
+BENCHMARK(BM_OceanFrameWalkingWithoutCache)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_OceanFrameUnchanged(benchmark::State& state) {
   auto run = oceanWalking();

@@ -1,7 +1,7 @@
 // The game in its window, as a family machine runs it: CPU share of one core
-// idle on the world menu and while the ocean's rabbit walks (10 s each, the
-// process's CPU time), start to the first frame on screen, and the peak
-// resident memory. Needs a display: run it under Xvfb at 1920 x 1080, e.g.
+// on the world menu while its buttons fly in (3 s), then idle on it and while
+// the ocean's rabbit walks (10 s each; the process's CPU time), start to the
+// first frame on screen, and the peak resident memory. Needs a display: run it under Xvfb at 1920 x 1080, e.g.
 //   Xvfb :77 -screen 0 1920x1080x24 & DISPLAY=:77 build-release/bench/bench_window
 // Sound plays silent: the figures are the window's, not the mixer's.
 #include <benchmark/benchmark.h>
@@ -103,6 +103,8 @@ void BM_WindowIdleOnMenuThenOceanWalk(benchmark::State& state) {
     if (!game.toWorldMenu()) return state.SkipWithError("the world menu did not open");
     rt::Window window(game.rt, rt::WindowOptions{.width = 1920, .height = 1080});
     std::int64_t shown = 0;
+    // The buttons fly in first; idle is what follows, the wheel turning.
+    state.counters["menu_entry_cpu_pct"] = cpuShare(window, std::chrono::seconds(3), shown);
     state.counters["menu_cpu_pct"] = cpuShare(window, std::chrono::seconds(10), shown);
     state.counters["menu_frames_shown"] = static_cast<double>(shown);
     game.tap("root.game.menu.bt2");

@@ -311,7 +311,8 @@ def living_symbols():
     s = {}
     for name, body, stripe in [("Yellow", "#ffd23f", "#ffffff"), ("Blue", "#5ab0ff", "#d8ecff"),
                                ("Striped", "#ff8a3d", "#ffffff")]:
-        s["OceanFish" + name] = clip_symbol([drawn(fish_art(body, stripe))])
+        # Art that swims as a whole: drawn once, then only moved.
+        s["OceanFish" + name] = clip_symbol([drawn(fish_art(body, stripe))], still=True)
         s["OceanFishSwim" + name] = clip_symbol([
             placed("OceanFish" + name, -320, 0, frames=[1, 96], tween=True,
                    keys=[{"frame": 48, "y": -40, "tween": True}, {"frame": 96, "x": 320, "y": 0}]),
@@ -322,7 +323,7 @@ def living_symbols():
              polygon([(-20, 0), (-38, -12), (-38, 12)], "#c6f0ff", stroke("#5a8fb0", 2))]
     s["OceanFishTiny"] = clip_symbol([drawn(small)])
     school = [placed("OceanFishTiny", x, y) for x, y in [(0, 0), (-60, -30), (-70, 35), (-130, 0), (-120, -60)]]
-    s["OceanFishSchoolArt"] = clip_symbol(school)
+    s["OceanFishSchoolArt"] = clip_symbol(school, still=True)
     s["OceanFishSchool"] = clip_symbol([
         placed("OceanFishSchoolArt", -500, 0, tween=True,
                keys=[{"frame": 60, "y": -60, "tween": True}, {"frame": 120, "y": 20, "tween": True},
@@ -341,7 +342,7 @@ def living_symbols():
                keys=[{"frame": 48, "y": -150, "scaleY": 0.9, "tween": True}, {"frame": 96, "y": 0, "scaleY": 1}]),
     ], frames=96)
     s["OceanBubble"] = clip_symbol([drawn([circle(0, 0, 14, "#ffffff", stroke("#ffffff", 3), alpha=0.3),
-                                           circle(-4, -5, 4, "#ffffff", alpha=0.8)])])
+                                           circle(-4, -5, 4, "#ffffff", alpha=0.8)])], still=True)
     column = []
     rise, frames = 600, 72
     for k, (dx, size) in enumerate([(0, 1), (30, 0.6), (-20, 0.8)]):

@@ -147,7 +147,8 @@ def geometry(shape, variant=1):
 def piece_symbol(colour, shape, variant=1):
     fill, stroke = COLOURS[colour]
     primitive = dict(geometry(shape, variant), fill=fill, stroke={"color": stroke, "width": STROKE_WIDTH})
-    return {"children": [{"name": "part", "draw": [primitive]}]}
+    # Carried about by a finger: drawn once, then only moved.
+    return {"cacheAsBitmap": True, "children": [{"name": "part", "draw": [primitive]}]}
 
 
 def outline_symbol(shape):
