@@ -226,7 +226,8 @@ TEST(LibraryText, FlaggedSymbolsMakeFlaggedInstancesHoweverTheyAreBuilt) {
     "Bound": {"cacheAsBitmap": true, "children": [{"name": "inner", "symbol": "Plain"}]},
     "Holder": {"children": [{"name": "still", "symbol": "Still"}, {"name": "moving", "symbol": "Moving"},
                             {"name": "plain", "symbol": "Plain"}, {"name": "bound", "symbol": "Bound"}]}
-  }})", "flags.json");
+  }})",
+                      "flags.json");
 
   const struct {
     const char* name;
@@ -298,6 +299,26 @@ TEST(LibraryFolder, ReadsOnlyVisibleJsonFilesInNameOrder) {
     // a.json is read first, so b.json holds the duplicate.
     EXPECT_EQ(std::string(e.what()), (folder.path() / "b.json").string() + ": symbol \"B\" is already defined in " +
                                          (folder.path() / "a.json").string());
+  }
+}
+
+TEST(LibraryFolder, OfSeveralBrokenFilesTheFirstInNameOrderIsNamed) {
+  // The files are parsed side by side; the report must not depend on which
+  // finished first.
+  for (int run = 0; run < 20; ++run) {
+    rt::Runtime rt;
+    testsupport::TempDir folder("lib");
+    for (int i = 0; i < 12; ++i)
+      folder.write("f" + std::to_string(10 + i) + ".json", R"({"symbols": {"S)" + std::to_string(i) + R"(": {}}})");
+    folder.write("f13.json", "{ not json");
+    folder.write("f19.json", R"({"symbols": {"Broken": {"frames": 0}}})");
+    try {
+      rt::loadLibraryFolder(rt.library(), folder.path());
+      FAIL() << "broken files passed";
+    } catch (const rt::Error& e) {
+      EXPECT_EQ(std::string(e.what()).rfind((folder.path() / "f13.json").string(), 0), 0u) << e.what();
+    }
+    EXPECT_TRUE(rt.library().symbols().empty());
   }
 }
 

@@ -1,8 +1,12 @@
 #include "runtime/assets/library_loader.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <thread>
 
 #include "runtime/assets/library_reader.h"
 #include "runtime/core/error.h"
@@ -13,6 +17,8 @@ namespace {
 
 using assets::LibraryContents;
 using assets::ParsedFile;
+
+constexpr std::size_t kMaxParseThreads = 8;
 
 std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
 
@@ -60,10 +66,33 @@ void commit(Library& library, std::vector<ParsedFile>& files) {
   }
 }
 
+// The files are parsed side by side: reading them is most of the start. The
+// first file in name order that fails is the one reported.
 std::vector<ParsedFile> parseAll(const std::vector<LibrarySource>& sources) {
+  std::vector<std::optional<ParsedFile>> parsed(sources.size());
+  std::vector<std::exception_ptr> errors(sources.size());
+  std::atomic<std::size_t> next{0};
+  const auto work = [&] {
+    for (std::size_t i; (i = next++) < sources.size();) {
+      try {
+        parsed[i].emplace(assets::parseLibraryFile(sources[i].text, sources[i].file));
+      } catch (...) {
+        errors[i] = std::current_exception();
+      }
+    }
+  };
+  const auto cores = static_cast<std::size_t>(std::max(1u, std::thread::hardware_concurrency()));
+  const std::size_t helpers = std::min({cores, sources.size(), kMaxParseThreads}) - 1;
+  {
+    std::vector<std::jthread> threads;
+    for (std::size_t k = 0; k < helpers && sources.size() > 1; ++k) threads.emplace_back(work);
+    work();
+  }
+  for (const std::exception_ptr& e : errors)
+    if (e) std::rethrow_exception(e);
   std::vector<ParsedFile> files;
   files.reserve(sources.size());
-  for (const LibrarySource& s : sources) files.push_back(assets::parseLibraryFile(s.text, s.file));
+  for (auto& p : parsed) files.push_back(std::move(*p));
   return files;
 }
 

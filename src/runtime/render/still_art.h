@@ -35,7 +35,7 @@ class StillArt {
 
   // threads: how many tile jobs may run at once; budget: bytes of tiles kept
   // between frames.
-  explicit StillArt(int threads = 1, std::size_t budget = std::size_t{40} << 20);
+  explicit StillArt(int threads = 1, std::size_t budget = std::size_t{24} << 20);
 
   struct Tile {
     cairo::SurfacePtr surface;  // none once drawn when nothing showed in it

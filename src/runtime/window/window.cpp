@@ -37,12 +37,17 @@ bool onScreenDriver() {
   return driver && (std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "wayland") == 0);
 }
 
+// A frame that changes is cheap on one core at 24 frames a second, and every
+// further drawing thread costs its wake-ups in every frame: one thread keeps
+// the window's share of the machine lowest.
+constexpr int kDrawThreads = 1;
+
 constexpr const char kNoDisplay[] = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY leads to one)";
 
 }  // namespace
 
 Window::Impl::Impl(Runtime& rt, const WindowOptions& options)
-    : runtime(rt), renderer(RenderOptions{options.background}) {
+    : runtime(rt), renderer(RenderOptions{options.background, kDrawThreads}) {
   if (options.width <= 0 || options.height <= 0)
     throw Error("window size must be positive, not " + std::to_string(options.width) + "x" +
                 std::to_string(options.height));
@@ -104,12 +109,13 @@ void Window::Impl::show() {
   const PixelRect both{0, 0, std::min(px.width, surface->w), std::min(px.height, surface->h)};
   if (px.width != surface->w || px.height != surface->h) rows = {both};
   std::vector<SDL_Rect> shown;
-  const bool sameFormat = surface->format->format == SDL_PIXELFORMAT_RGB888 ||
-                          surface->format->format == SDL_PIXELFORMAT_ARGB8888;
+  const bool sameFormat =
+      surface->format->format == SDL_PIXELFORMAT_RGB888 || surface->format->format == SDL_PIXELFORMAT_ARGB8888;
   for (const PixelRect& r : rows) {
     const PixelRect in = r.intersected(both);
     if (in.empty()) continue;
-    const std::uint8_t* from = px.data + static_cast<std::size_t>(in.y) * px.stride + static_cast<std::size_t>(in.x) * 4;
+    const std::uint8_t* from =
+        px.data + static_cast<std::size_t>(in.y) * px.stride + static_cast<std::size_t>(in.x) * 4;
     auto* to = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::size_t>(in.y) * surface->pitch +
                static_cast<std::size_t>(in.x) * surface->format->BytesPerPixel;
     if (sameFormat) {
