@@ -311,3 +311,38 @@ TEST(RendererBands, DrawTheSamePictureAsOnePiece) {
 }
 
 }  // namespace
+
+// A window has the renderer draw straight into what it shows.
+TEST(RendererTarget, DrawsIntoTheCallersMemoryAsIntoItsOwn) {
+  rt::Runtime rt{rt::Runtime::Options{640, 400, 24}};
+  auto box = sprite(rt, rt.stage());
+  rect(rt, *box, {20, 20, 200, 100}, 0x30A0C0);
+  rt::Renderer own(rt::RenderOptions{0xFFFFFF, 2}), aimed(rt::RenderOptions{0xFFFFFF, 2});
+  // Rows longer than the picture's, as a window surface's may be.
+  const int stride = 700 * 4;
+  std::vector<std::uint8_t> memory(static_cast<std::size_t>(stride) * 400, 0);
+  aimed.draw(rt.stage());
+  aimed.setTarget(memory.data(), stride);
+  const auto samePicture = [&] {
+    own.draw(rt.stage());
+    for (int y = 0; y < 400; ++y)
+      for (int x = 0; x < 640; ++x)
+        if (own.pixel(x, y) != aimed.pixel(x, y)) return false;
+    return true;
+  };
+  // A new target is drawn whole, even when nothing changed.
+  EXPECT_FALSE(aimed.drawChanges(rt.stage()).empty());
+  EXPECT_EQ(aimed.pixels().data, memory.data());
+  EXPECT_TRUE(samePicture());
+  box->setX(300);
+  EXPECT_FALSE(aimed.drawChanges(rt.stage()).empty());
+  EXPECT_TRUE(samePicture());
+  // Back to its own image: drawn whole again.
+  aimed.setTarget(nullptr, 0);
+  EXPECT_FALSE(aimed.drawChanges(rt.stage()).empty());
+  EXPECT_NE(aimed.pixels().data, memory.data());
+  EXPECT_TRUE(samePicture());
+  // Rows too short for the picture are refused.
+  aimed.setTarget(memory.data(), 100);
+  EXPECT_THROW(aimed.draw(rt.stage()), rt::Error);
+}

@@ -65,6 +65,9 @@ struct Renderer::Impl {
   int height = 0;
   int stride = 0;
   std::vector<std::uint8_t> pixels;
+  std::uint8_t* target = nullptr;  // the caller's memory, drawn instead of pixels
+  int targetStride = 0;
+  std::uint8_t* drawnInto = nullptr;  // what the cells are over
   std::vector<Cell> cells;
   std::vector<paint::TextPainter> text;  // one per drawing thread
   std::unique_ptr<DrawWorkers> workers;  // made when a frame first needs them
@@ -79,15 +82,23 @@ void Renderer::Impl::ensureImage(int w, int h) {
     cells.clear();
     pixels.clear();
     width = height = stride = 0;
+    drawnInto = nullptr;
     return;
   }
-  if (w == width && h == height) return;
+  const int ownBytes = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w);
+  const int rowBytes = target ? targetStride : ownBytes;
+  if (w == width && h == height && rowBytes == stride && (target ? target : pixels.data()) == drawnInto) return;
   damage.forget();
   cells.clear();
   width = height = stride = 0;
-  const int rowBytes = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w);
-  if (rowBytes <= 0) throw Error("cannot make a " + sizeText(w, h) + " image: too wide");
-  pixels.assign(static_cast<std::size_t>(rowBytes) * static_cast<std::size_t>(h), 0);
+  drawnInto = nullptr;
+  if (ownBytes <= 0) throw Error("cannot make a " + sizeText(w, h) + " image: too wide");
+  if (target && rowBytes < ownBytes) throw Error("the target's rows are too short for a " + sizeText(w, h) + " image");
+  if (target)
+    pixels.clear();
+  else
+    pixels.assign(static_cast<std::size_t>(rowBytes) * static_cast<std::size_t>(h), 0);
+  std::uint8_t* base = target ? target : pixels.data();
   const bool whole = static_cast<long>(w) * h < kMinPixelsForCells;
   const int cw = whole ? w : kCellWidth, ch = whole ? h : kCellHeight;
   for (int top = 0; top < h; top += ch)
@@ -95,8 +106,8 @@ void Renderer::Impl::ensureImage(int w, int h) {
       Cell cell;
       cell.rect = {left, top, std::min(cw, w - left), std::min(ch, h - top)};
       cell.surface.reset(cairo_image_surface_create_for_data(
-          pixels.data() + static_cast<std::size_t>(top) * rowBytes + static_cast<std::size_t>(left) * 4,
-          CAIRO_FORMAT_ARGB32, cell.rect.width, cell.rect.height, rowBytes));
+          base + static_cast<std::size_t>(top) * rowBytes + static_cast<std::size_t>(left) * 4, CAIRO_FORMAT_ARGB32,
+          cell.rect.width, cell.rect.height, rowBytes));
       if (const cairo_status_t status = cairo_surface_status(cell.surface.get()); status != CAIRO_STATUS_SUCCESS) {
         cells.clear();
         throw Error("cannot make a " + sizeText(w, h) + " image: " + cairo_status_to_string(status));
@@ -109,6 +120,7 @@ void Renderer::Impl::ensureImage(int w, int h) {
   width = w;
   height = h;
   stride = rowBytes;
+  drawnInto = base;
 }
 
 void Renderer::Impl::drawCells(const Stage& stage, const std::vector<PixelRect>* only) {
@@ -167,9 +179,8 @@ void Renderer::Impl::drawCell(Cell& cell, const Stage& stage, paint::TextPainter
 }
 
 cairo::SurfacePtr Renderer::Impl::wholeImage() const {
-  // const_cast: cairo wants writable data, but the surface is only read.
-  return cairo::SurfacePtr(cairo_image_surface_create_for_data(const_cast<std::uint8_t*>(pixels.data()),
-                                                               CAIRO_FORMAT_ARGB32, width, height, stride));
+  // Only read, though cairo takes writable data.
+  return cairo::SurfacePtr(cairo_image_surface_create_for_data(drawnInto, CAIRO_FORMAT_ARGB32, width, height, stride));
 }
 
 Renderer::Renderer(RenderOptions options) : impl_(std::make_unique<Impl>(options)) {}
@@ -183,6 +194,11 @@ void Renderer::setBackground(std::uint32_t rgb) {
   impl_->options.background = rgb;
 }
 int Renderer::width() const { return impl_->width; }
+void Renderer::setTarget(std::uint8_t* data, int stride) {
+  impl_->target = data;
+  impl_->targetStride = data ? stride : 0;
+}
+
 StillArtStats Renderer::stillArt() const { return {impl_->still.tilesDrawn(), impl_->still.tileCount()}; }
 int Renderer::height() const { return impl_->height; }
 
@@ -206,7 +222,7 @@ std::vector<PixelRect> Renderer::drawChanges(const Stage& stage) {
 
 PixelView Renderer::pixels() const {
   if (impl_->cells.empty()) return {};
-  return {impl_->pixels.data(), impl_->width, impl_->height, impl_->stride};
+  return {impl_->drawnInto, impl_->width, impl_->height, impl_->stride};
 }
 
 Rgba Renderer::pixel(int x, int y) const {
@@ -214,7 +230,7 @@ Rgba Renderer::pixel(int x, int y) const {
     throw Error("pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") is outside the " +
                 sizeText(impl_->width, impl_->height) + " image");
   std::uint32_t word;
-  std::memcpy(&word, impl_->pixels.data() + static_cast<std::size_t>(y) * impl_->stride + x * 4, sizeof word);
+  std::memcpy(&word, impl_->drawnInto + static_cast<std::size_t>(y) * impl_->stride + x * 4, sizeof word);
   const auto a = static_cast<std::uint8_t>(word >> 24);
   auto channel = [&](int shift) {
     const unsigned v = (word >> shift) & 0xFF;

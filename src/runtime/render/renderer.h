@@ -62,6 +62,12 @@ class Renderer {
   // pixel, as a full draw would make it.
   std::vector<PixelRect> drawChanges(const Stage& stage);
 
+  // Draws into memory the caller owns (rows of 32-bit pixels, stride bytes
+  // apart, at least the stage's size) instead of the renderer's own image,
+  // until another target or none is set: a window draws straight into what it
+  // shows. A new target is drawn whole at the next draw.
+  void setTarget(std::uint8_t* data, int stride);
+
   StillArtStats stillArt() const;
 
   int width() const;

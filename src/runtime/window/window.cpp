@@ -72,6 +72,7 @@ Window::Impl::Impl(Runtime& rt, const WindowOptions& options)
   startTime = runtime.now();
   // A frame in which nothing changed draws and shows nothing.
   runtime.setRenderHook([this] {
+    aimAtSurface();
     for (const PixelRect& r : renderer.drawChanges(runtime.stage())) addMerged(changed, r);
   });
   drawNow();
@@ -92,12 +93,29 @@ void Window::Impl::catchUp() {
   runtime.advanceTo(now);
 }
 
+void Window::Impl::aimAtSurface() {
+  // Drawn straight into what is shown, when the surface holds the stage's
+  // picture as it is: no copy of the frame.
+  SDL_Surface* surface = SDL_GetWindowSurface(window.get());
+  const bool direct =
+      surface && !SDL_MUSTLOCK(surface) && surface->w == runtime.stage().stageWidth() &&
+      surface->h == runtime.stage().stageHeight() &&
+      (surface->format->format == SDL_PIXELFORMAT_RGB888 || surface->format->format == SDL_PIXELFORMAT_ARGB8888);
+  renderer.setTarget(direct ? static_cast<std::uint8_t*>(surface->pixels) : nullptr, direct ? surface->pitch : 0);
+}
+
 void Window::Impl::show() {
   std::vector<PixelRect> rows;
   rows.swap(changed);
   const PixelView px = renderer.pixels();
   SDL_Surface* surface = SDL_GetWindowSurface(window.get());
   if (!px.data) return;
+  if (surface && px.data == surface->pixels) {
+    std::vector<SDL_Rect> shown;
+    for (const PixelRect& r : rows) shown.push_back({r.x, r.y, r.width, r.height});
+    sendRects(shown);
+    return;
+  }
   if (!surface || SDL_LockSurface(surface) != 0) {
     // Said once: the same failure would otherwise fill the log every frame.
     if (!showErrorReported) runtime.log("cannot show the frame: " + sdlError());
@@ -129,6 +147,10 @@ void Window::Impl::show() {
     shown.push_back({in.x, in.y, in.width, in.height});
   }
   SDL_UnlockSurface(surface);
+  sendRects(shown);
+}
+
+void Window::Impl::sendRects(const std::vector<SDL_Rect>& shown) {
   if (shown.empty()) return;
   if (SDL_UpdateWindowSurfaceRects(window.get(), shown.data(), static_cast<int>(shown.size())) != 0) {
     if (!showErrorReported) runtime.log("cannot show the frame: " + sdlError());
@@ -141,7 +163,12 @@ void Window::Impl::show() {
 void Window::Impl::present() { SDL_UpdateWindowSurface(window.get()); }
 
 void Window::Impl::drawNow() {
-  runtime.call([this] { renderer.draw(runtime.stage()); }, "render");
+  runtime.call(
+      [this] {
+        aimAtSurface();
+        renderer.draw(runtime.stage());
+      },
+      "render");
   changed = {PixelRect{0, 0, renderer.width(), renderer.height()}};
   show();
 }

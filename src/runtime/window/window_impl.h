@@ -35,9 +35,12 @@ struct Window::Impl {
   std::int64_t clock() const;
   // Runs the timers and frames due by now.
   void catchUp();
-  // Copies the changed rows of the drawn image into the window and puts
-  // them on screen.
+  // Has the renderer draw straight into the window's surface when it can.
+  void aimAtSurface();
+  // Puts the changed parts of the drawn image on screen, copying them into
+  // the window's surface first when they were not drawn there.
   void show();
+  void sendRects(const std::vector<SDL_Rect>& shown);
   // Puts the window's picture on screen again.
   void present();
   // The window's size in pixels, or 0 x 0 when unknown.
