@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <string>
@@ -307,6 +308,10 @@ TEST(RendererBands, DrawTheSamePictureAsOnePiece) {
     for (int x = 0; x < a.width; ++x)
       if (!near(one.pixel(x, y), many.pixel(x, y), 1)) ++differing;
   EXPECT_EQ(differing, 0);
+  // Fewer threads for the frames after: the same picture.
+  many.setThreads(1);
+  many.draw(rt.stage());
+  EXPECT_EQ(std::memcmp(one.pixels().data, many.pixels().data, static_cast<std::size_t>(a.stride) * a.height), 0);
   EXPECT_FALSE(isWhite(many.pixel(40, 30)));
 }
 

@@ -51,7 +51,7 @@ struct Renderer::Impl {
   };
 
   explicit Impl(RenderOptions o)
-      : options(o), threads(threadsFor(o)), text(static_cast<std::size_t>(threads)), still(threads) {}
+      : options(o), threads(threadsFor(o)), inUse(threads), text(static_cast<std::size_t>(threads)), still(threads) {}
 
   void ensureImage(int w, int h);
   // Draws the cells the rectangles touch, or all of them.
@@ -60,7 +60,8 @@ struct Renderer::Impl {
   [[nodiscard]] cairo::SurfacePtr wholeImage() const;
 
   RenderOptions options;
-  int threads;
+  int threads;  // at most
+  int inUse;    // for the next frames
   int width = 0;
   int height = 0;
   int stride = 0;
@@ -133,14 +134,14 @@ void Renderer::Impl::drawCells(const Stage& stage, const std::vector<PixelRect>*
     addMerged(drawn, r);
   }
   try {
-    still.prepare(stage, drawn, workers.get());
+    still.prepare(stage, drawn, workers.get(), inUse);
     // The tree is only read while the cells are drawn, and the caller waits.
     std::atomic<std::size_t> next{0};
     const auto share = [&](int k) {
       for (std::size_t i; (i = next++) < todo.size();)
         drawCell(cells[todo[i]], stage, text[static_cast<std::size_t>(k)]);
     };
-    const int jobs = std::min(threads, static_cast<int>(todo.size()));
+    const int jobs = std::min(inUse, static_cast<int>(todo.size()));
     if (workers && jobs > 1)
       workers->run(jobs, share);
     else
@@ -194,6 +195,8 @@ void Renderer::setBackground(std::uint32_t rgb) {
   impl_->options.background = rgb;
 }
 int Renderer::width() const { return impl_->width; }
+void Renderer::setThreads(int n) { impl_->inUse = std::clamp(n, 1, impl_->threads); }
+
 void Renderer::setTarget(std::uint8_t* data, int stride) {
   impl_->target = data;
   impl_->targetStride = data ? stride : 0;

@@ -68,6 +68,9 @@ class Renderer {
   // shows. A new target is drawn whole at the next draw.
   void setTarget(std::uint8_t* data, int stride);
 
+  // How many of the options' threads draw the next frames (at least one).
+  void setThreads(int n);
+
   StillArtStats stillArt() const;
 
   int width() const;

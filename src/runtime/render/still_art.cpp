@@ -131,14 +131,14 @@ StillArt::StillArt(int threads, std::size_t budget) : threads_(std::max(threads,
   text_.resize(static_cast<std::size_t>(threads_));
 }
 
-void StillArt::prepare(const Stage& stage, const std::vector<PixelRect>& rows, DrawWorkers* workers) {
+void StillArt::prepare(const Stage& stage, const std::vector<PixelRect>& rows, DrawWorkers* workers, int threads) {
   ++frame_;
   placements_.clear();
   jobs_.clear();
   rows_ = rows;
   visit(stage, Matrix{});
   if (jobs_.empty()) return;
-  const int count = std::min(threads_, static_cast<int>(jobs_.size()));
+  const int count = std::min({threads_, std::max(threads, 1), static_cast<int>(jobs_.size())});
   const auto share = [&](int k) {
     for (std::size_t j = static_cast<std::size_t>(k); j < jobs_.size(); j += static_cast<std::size_t>(count))
       rasterise(jobs_[j], text_[static_cast<std::size_t>(k)]);

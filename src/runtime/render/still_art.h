@@ -69,8 +69,9 @@ class StillArt {
   };
 
   // Finds the runs on the stage and rasterises the tiles that the rows
-  // (device pixels) need and that are not kept yet.
-  void prepare(const Stage& stage, const std::vector<PixelRect>& rows, DrawWorkers* workers);
+  // (device pixels) need and that are not kept yet, on up to `threads` of
+  // the workers' threads.
+  void prepare(const Stage& stage, const std::vector<PixelRect>& rows, DrawWorkers* workers, int threads = 1);
   // The run that starts at a holder's child, or null: found by the last
   // prepare, valid until the next.
   const Placement* runAt(const DisplayObjectContainer& holder, std::size_t index) const;

@@ -38,8 +38,9 @@ bool onScreenDriver() {
 }
 
 // A frame that changes is cheap on one core at 24 frames a second, and every
-// further drawing thread costs its wake-ups in every frame: one thread keeps
-// the window's share of the machine lowest.
+// further drawing thread costs its wake-ups in every frame: after the first
+// picture, drawn on every core so that it shows soon, one thread keeps the
+// window's share of the machine lowest.
 constexpr int kDrawThreads = 1;
 
 constexpr const char kNoDisplay[] = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY leads to one)";
@@ -47,7 +48,7 @@ constexpr const char kNoDisplay[] = "no display to open a window on (neither DIS
 }  // namespace
 
 Window::Impl::Impl(Runtime& rt, const WindowOptions& options)
-    : runtime(rt), renderer(RenderOptions{options.background, kDrawThreads}) {
+    : runtime(rt), renderer(RenderOptions{options.background}) {
   if (options.width <= 0 || options.height <= 0)
     throw Error("window size must be positive, not " + std::to_string(options.width) + "x" +
                 std::to_string(options.height));
@@ -76,6 +77,7 @@ Window::Impl::Impl(Runtime& rt, const WindowOptions& options)
     for (const PixelRect& r : renderer.drawChanges(runtime.stage())) addMerged(changed, r);
   });
   drawNow();
+  renderer.setThreads(kDrawThreads);
 }
 
 Window::Impl::~Impl() {
