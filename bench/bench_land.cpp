@@ -6,31 +6,12 @@
 #include <benchmark/benchmark.h>
 
 #include "../tests/land/land_run.h"
-#include "game/clips/worlds/end_picture.h"
+#include "whole_run_bench.h"
 
 namespace {
 
 void BM_WholeLandRun(benchmark::State& state) {
-  double virtualMs = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto run = landtest::landRun();
-    testsupport::ChildPlayer child(run->rt);
-    state.ResumeTiming();
-    const std::int64_t start = run->rt.now();
-    if (!landtest::enterFromMenu(*run)) state.SkipWithError("the world menu did not open the land");
-    auto picture = run->world().child<game::EndPicture>("picMc");
-    if (!run->playUntil(
-            child, [&] { return picture->visible(); }, 900000))
-      state.SkipWithError("the land did not reach its end picture");
-    virtualMs = static_cast<double>(run->rt.now() - start);
-    state.PauseTiming();
-    run.reset();
-    state.ResumeTiming();
-  }
-  state.counters["virtual_s"] = virtualMs / 1000;
-  state.counters["x_realtime"] =
-      benchmark::Counter(virtualMs / 1000 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  benchWholeRun<landtest::LandRun>(state, landtest::landRun, 900000, landtest::enterFromMenu);
 }
 BENCHMARK(BM_WholeLandRun)->Unit(benchmark::kMillisecond)->MinTime(2);
 
@@ -50,10 +31,12 @@ void BM_LandWalkTickAllPieces(benchmark::State& state) {
   game::bindGameClasses(rt.library());
   rt.library().bind<BenchLand>("BenchLandWorld");
   rt::loadLibraryFolder(rt.library(), SHAPEWALK_SOURCE_DIR "/assets/library");
-  rt::loadLibrarySources(rt.library(), {{R"({"symbols": {"BenchLandWorld": {"tables": {"sceneYs": [[195], [43], [924.4], [993], [997], [80], [80]]}, "children": [
+  rt::loadLibrarySources(
+      rt.library(),
+      {{R"({"symbols": {"BenchLandWorld": {"tables": {"sceneYs": [[195], [43], [924.4], [993], [997], [80], [80]]}, "children": [
       {"name": "scene", "symbol": "LandScene"},
       {"name": "picMc", "symbol": "LandEndPicture", "x": 960, "y": 540, "visible": false}]}}})",
-                                         "bench land"}});
+        "bench land"}});
   std::shared_ptr<BenchLand> world;
   rt.call([&] {
     world = rt.library().createAs<BenchLand>("BenchLandWorld");

@@ -13,10 +13,12 @@
 #include "../tests/support/child_player.h"
 #include "game/clips/worlds/end_picture.h"
 
-// makeRun() builds the world's run (not timed); limitMs bounds the play.
+// makeRun() builds the world's run (not timed); limitMs bounds the play;
+// enter() takes the run into the world (the run's own enter() when not given)
+// and says whether it got there.
 template <class Run>
-void benchWholeRun(benchmark::State& state, const std::function<std::unique_ptr<Run>()>& makeRun,
-                   std::int64_t limitMs) {
+void benchWholeRun(benchmark::State& state, const std::function<std::unique_ptr<Run>()>& makeRun, std::int64_t limitMs,
+                   const std::function<bool(Run&)>& enter = {}) {
   double virtualMs = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -24,9 +26,13 @@ void benchWholeRun(benchmark::State& state, const std::function<std::unique_ptr<
     testsupport::ChildPlayer child(run->rt);
     state.ResumeTiming();
     const std::int64_t start = run->rt.now();
-    run->enter();
+    if (!enter)
+      run->enter();
+    else if (!enter(*run))
+      state.SkipWithError("the world did not open");
     auto picture = run->world().template child<game::EndPicture>("picMc");
-    if (!run->playUntil(child, [&] { return picture->visible(); }, limitMs))
+    if (!run->playUntil(
+            child, [&] { return picture->visible(); }, limitMs))
       state.SkipWithError("the world did not reach its end picture");
     virtualMs = static_cast<double>(run->rt.now() - start);
     state.PauseTiming();

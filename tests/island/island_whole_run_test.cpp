@@ -114,25 +114,17 @@ TEST(IslandWholeRun, AChildPlaysFromTheWorldMenuThroughEveryEventToTheEndPicture
   const std::string ship = "完成恐龙岛-时光飞船";
   const std::string egg = "完成恐龙岛-恐龙蛋";
   const std::vector<std::string> names = testsupport::analyticsNames(run.trace);
-  EXPECT_EQ(names, (std::vector<std::string>{ship, "完成恐龙岛-恐龙扔兔子", "完成恐龙岛-石像", "完成恐龙岛-恐龙喷泉", egg,
-                                             egg, ship, ship, "完成游乐场-壁画", "完成恐龙岛-台阶"}));
+  EXPECT_EQ(names, (std::vector<std::string>{ship, "完成恐龙岛-恐龙扔兔子", "完成恐龙岛-石像", "完成恐龙岛-恐龙喷泉",
+                                             egg, egg, ship, ship, "完成游乐场-壁画", "完成恐龙岛-台阶"}));
   EXPECT_EQ(std::count(names.begin(), names.end(), ship), 3);
   EXPECT_EQ(std::count(names.begin(), names.end(), egg), 2);
   EXPECT_EQ(testsupport::countLines(run.trace, " sound play games done1 "), child.drags());
   EXPECT_EQ(testsupport::countLines(run.trace, " sound play man "), 2 * child.drags());
 
-  run.rt.advanceBy(1100);
+  const auto buttons = run.tapEndButtons(*picture);
+  EXPECT_EQ(buttons.count, game::DinoIslandWorld::kEndButtons);
+  EXPECT_EQ(buttons.silent, std::vector<std::string>{});
   auto con = picture->child<rt::MovieClip>("con");
-  for (int i = 1; i <= game::DinoIslandWorld::kEndButtons; ++i) {
-    auto bt = con->getChildByName("bt" + std::to_string(i));
-    ASSERT_NE(bt, nullptr);
-    const std::size_t mark = run.trace.size();
-    const rt::Point p = bt->stageBounds().center();
-    run.rt.press(p);
-    run.rt.release(p);
-    EXPECT_GE(run.timeOf(" sound play man " + bt->propText("shape") + " ", mark), 0) << bt->name();
-    run.rt.advanceBy(600);
-  }
 
   const rt::Point exit = con->getChildByName("btc")->stageBounds().center();
   run.rt.press(exit);

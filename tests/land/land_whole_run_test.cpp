@@ -107,17 +107,10 @@ TEST(LandWholeRun, AChildPlaysFromTheWorldMenuThroughEveryEventToTheEndPictureAn
   EXPECT_EQ(testsupport::countLines(run.trace, " sound play games done1 "), child.drags());
 
   // Each of the eight shape buttons says its shape once the picture has dropped in.
-  run.rt.advanceBy(1100);
+  const auto buttons = run.tapEndButtons(*picture);
+  EXPECT_EQ(buttons.count, game::LandWorld::kEndButtons);
+  EXPECT_EQ(buttons.silent, std::vector<std::string>{});
   auto con = picture->child<rt::MovieClip>("con");
-  for (int i = 1; i <= game::LandWorld::kEndButtons; ++i) {
-    auto bt = con->getChildByName("bt" + std::to_string(i));
-    ASSERT_NE(bt, nullptr);
-    const std::size_t mark = run.trace.size();
-    run.tap(*bt);
-    EXPECT_GE(run.timeOf(" sound play man " + bt->propText("shape") + " ", mark), 0) << bt->name();
-    run.rt.advanceBy(600);
-  }
-  EXPECT_EQ(con->getChildByName("bt9"), nullptr);
 
   // The exit stops the walk and fades to the world menu with its music.
   run.tap(*con->getChildByName("btc"));

@@ -15,8 +15,8 @@
 #include "runtime/render/snapshot.h"
 #include "support/env_override.h"
 #include "support/readable_event.h"
-#include "support/temp_dir.h"
 #include "support/screen_cover.h"
+#include "support/temp_dir.h"
 #include "support/trace_lines.h"
 
 namespace oceantest {
@@ -71,23 +71,18 @@ TEST(OceanWholeRun, AChildPlaysFromTheWorldMenuThroughEveryEventToTheEndPictureA
   // road point. Left for a decision on the closing itself.
   EXPECT_EQ(readable.findings(), std::vector<std::string>{"walk from r_weiba: rabbit is off the screen"})
       << readable.report();
-  EXPECT_EQ(testsupport::analyticsNames(run.trace), (std::vector<std::string>{"海洋尾巴", "海洋海草", "海洋海螺", "海洋海葵", "海洋贝壳跳舞",
-                                                      "海洋沉船", "海洋乌贼", "海洋潜艇", "海洋舞台"}));
+  EXPECT_EQ(testsupport::analyticsNames(run.trace),
+            (std::vector<std::string>{"海洋尾巴", "海洋海草", "海洋海螺", "海洋海葵", "海洋贝壳跳舞", "海洋沉船",
+                                      "海洋乌贼", "海洋潜艇", "海洋舞台"}));
   // Every drag was a right drop: the chime, then the colour and the shape.
   EXPECT_EQ(testsupport::countLines(run.trace, " sound play games done1 "), child.drags());
   EXPECT_EQ(testsupport::countLines(run.trace, " sound play man "), 2 * child.drags());
 
   // Each shape button says its shape once the picture has dropped in.
-  run.rt.advanceBy(1100);
+  const auto buttons = run.tapEndButtons(*picture);
+  EXPECT_EQ(buttons.count, game::OceanWorld::kEndButtons);
+  EXPECT_EQ(buttons.silent, std::vector<std::string>{});
   auto con = picture->child<rt::MovieClip>("con");
-  for (int i = 1; i <= game::OceanWorld::kEndButtons; ++i) {
-    auto bt = con->getChildByName("bt" + std::to_string(i));
-    ASSERT_NE(bt, nullptr);
-    const std::size_t mark = run.trace.size();
-    run.tap(*bt);
-    EXPECT_GE(run.timeOf(" sound play man " + bt->propText("shape") + " ", mark), 0) << bt->name();
-    run.rt.advanceBy(600);
-  }
 
   // The exit stops the walk and fades to the world menu with its music.
   run.tap(*con->getChildByName("btc"));

@@ -208,17 +208,10 @@ RunNotes playThePark() {
   notes.words = count(run, " sound play man ");
 
   // Each shape button says its shape once the picture has dropped in.
-  run.rt.advanceBy(1100);
+  const auto buttons = run.tapEndButtons(*picture);
+  notes.endButtons = buttons.count;
+  notes.silentButtons = buttons.silent;
   auto con = picture->child<rt::MovieClip>("con");
-  for (int i = 1;; ++i) {
-    auto bt = con->getChildByName("bt" + std::to_string(i));
-    if (!bt) break;
-    ++notes.endButtons;
-    const std::size_t mark = run.trace.size();
-    run.tap(*bt);
-    if (!run.seen(" sound play man " + bt->propText("shape") + " ", mark)) notes.silentButtons.push_back(bt->name());
-    run.rt.advanceBy(600);
-  }
 
   // The exit stops the walk and fades to the world menu with its music.
   run.tap(*con->getChildByName("btc"));

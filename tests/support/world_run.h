@@ -103,6 +103,30 @@ class WorldRun {
     rt.release(p);
   }
 
+  // Once the end picture has dropped in, taps each of its shape buttons
+  // ("bt1", "bt2", ... in its "con") in turn: how many there are, and those
+  // that did not say their shape.
+  struct EndButtons {
+    int count = 0;
+    std::vector<std::string> silent;
+  };
+  EndButtons tapEndButtons(const rt::MovieClip& picture) {
+    rt.advanceBy(1100);
+    EndButtons out;
+    auto con = picture.child<rt::MovieClip>("con");
+    if (!con) return out;
+    for (int i = 1;; ++i) {
+      auto bt = con->getChildByName("bt" + std::to_string(i));
+      if (!bt) break;
+      ++out.count;
+      const std::size_t mark = trace.size();
+      tap(*bt);
+      if (timeOf(" sound play man " + bt->propText("shape") + " ", mark) < 0) out.silent.push_back(bt->name());
+      rt.advanceBy(600);
+    }
+    return out;
+  }
+
   // What follows is for the road-walk worlds (ocean, park, island).
   const game::RoadWalkState& s() const { return world().state(); }
   rt::DisplayObjectContainer& scene() const { return *world().layers().scene; }

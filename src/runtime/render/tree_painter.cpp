@@ -28,9 +28,7 @@ void TreePainter::draw(const DisplayObject& o, const Matrix& parent, double pare
   const auto* shape = container ? nullptr : dynamic_cast<const Shape*>(&o);
   const auto* field = container || shape ? nullptr : dynamic_cast<const TextField*>(&o);
   if (container) {
-    if (const PixelRect* seen = seen_ ? seen_->subtreeArea(o) : nullptr;
-        seen && !seen->intersects(PixelRect::covering(area_, 0)))
-      return;
+    if (const PixelRect* seen = seen_ ? seen_->subtreeArea(o) : nullptr; seen && !seen->intersects(areaPixels_)) return;
   } else {
     // Leaves are culled against the area.
     const std::optional<Rect> local = shape   ? shape->graphics().bounds()

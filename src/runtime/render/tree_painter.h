@@ -5,6 +5,7 @@
 
 #include "runtime/core/display_object.h"
 #include "runtime/render/paint_text.h"
+#include "runtime/render/pixel_rect.h"
 
 namespace rt {
 
@@ -18,7 +19,7 @@ class TreePainter {
   // Containers whose subtree the tracker saw outside the area are skipped.
   TreePainter(cairo_t* cr, paint::TextPainter& text, Rect area, const StillArt* still = nullptr,
               const DamageTracker* seen = nullptr)
-      : cr_(cr), text_(text), area_(area), still_(still), seen_(seen) {}
+      : cr_(cr), text_(text), area_(area), areaPixels_(PixelRect::covering(area, 0)), still_(still), seen_(seen) {}
 
   // Paints the object and its subtree; parent is the transform of the space
   // it sits in, parentAlpha the opacity already applied above it.
@@ -33,6 +34,7 @@ class TreePainter {
   cairo_t* cr_;
   paint::TextPainter& text_;
   Rect area_;
+  PixelRect areaPixels_;
   const StillArt* still_;
   const DamageTracker* seen_;
 };
