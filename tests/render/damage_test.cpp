@@ -173,11 +173,11 @@ class RandomScene {
 };
 
 TEST(DamagedDraw, EqualsAFullDrawAfterRandomChanges) {
-  for (unsigned seed = 1; seed <= 12; ++seed) {
+  for (unsigned seed = 1; seed <= 64; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     rt::Runtime rt(rt::Runtime::Options{640, 480, 24});
     RandomScene scene(rt, seed);
-    // Three threads: the image is drawn in cells, some without damage.
+    // Three threads: the image is drawn in cells, and damaged parts of them.
     rt::Renderer changes(rt::RenderOptions{0xFFFFFF, 3});
     (void)changes.drawChanges(rt.stage());
     long redrawn = 0;
@@ -223,13 +223,47 @@ TEST(DamagedDraw, DrawsNothingWhenNothingChanged) {
   rt::Renderer r(rt::RenderOptions{0xFFFFFF, 3});
   EXPECT_EQ(r.drawChanges(rt.stage()), (std::vector<rt::PixelRect>{{0, 0, 640, 480}}));
   EXPECT_TRUE(r.drawChanges(rt.stage()).empty());
-  // Only the cells the change touches.
+  // Only what the change touches, where it was and where it is.
   face->setY(100);
-  EXPECT_EQ(r.drawChanges(rt.stage()), (std::vector<rt::PixelRect>{{0, 0, 480, 135}}));
+  EXPECT_EQ(r.drawChanges(rt.stage()), (std::vector<rt::PixelRect>{{8, 8, 44, 124}}));
   EXPECT_EQ(r.pixel(20, 115), scene::kRedPixel);
   EXPECT_EQ(r.pixel(20, 15), scene::kWhite);
   r.setBackground(0x000000);
   EXPECT_EQ(r.drawChanges(rt.stage()), (std::vector<rt::PixelRect>{{0, 0, 640, 480}}));
+}
+
+// What a change redraws beyond the changed object's own pixels: cairo's
+// antialiasing of a path depends a little on where a clip cuts it and on the
+// extent of the surface it is drawn in, so these parts are redrawn whole.
+TEST(DamagedDraw, RedrawsWholeWhatAChangeWouldCutOrRasteriseAnew) {
+  struct Case {
+    const char* what;
+    bool translucent;  // the holder is drawn as a group
+    bool cached;       // the holder's children come from tiles
+    rt::PixelRect redrawn;
+  };
+  const Case cases[] = {
+      // A live shape the small change meets is not cut.
+      {"live shapes", false, false, {8, 0, 304, 72}},
+      // A group is painted whole.
+      {"a group", true, false, {8, 8, 304, 64}},
+      // Tiles rasterised anew.
+      {"still art", false, true, {8, 8, 304, 64}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    rt::Runtime rt(rt::Runtime::Options{640, 480, 24});
+    auto holder = scene::sprite(rt, rt.stage());
+    holder->setCacheAsBitmap(c.cached);
+    if (c.translucent) holder->setAlpha(0.5);
+    scene::rect(rt, *holder, {10, 10, 300, 20});
+    auto small = scene::rect(rt, *holder, {20, 40, 10, 30}, scene::kBlue);
+    rt::Renderer r(rt::RenderOptions{0xFFFFFF, 1});
+    (void)r.drawChanges(rt.stage());
+    small->setHeight(20);
+    if (!c.translucent && !c.cached) small->setY(-25);  // onto the long one
+    EXPECT_EQ(r.drawChanges(rt.stage()), (std::vector<rt::PixelRect>{c.redrawn}));
+  }
 }
 
 TEST(PixelRects, MergeWhenOneCostsLittleMoreThanTwo) {

@@ -85,24 +85,30 @@ TEST(StillArt, ChildrenThatAnimateAreDrawnBetweenTheRuns) {
   EXPECT_EQ(r.pixel(85, 75), (rt::Rgba{0, 0, 255, 255}));
 }
 
+// One frame's tiles for the rows.
+void drawFrame(rt::StillArt& art, const rt::Stage& stage, const std::vector<rt::PixelRect>& rows) {
+  art.place(stage);
+  art.rasterise(rows, nullptr);
+}
+
 TEST(StillArt, KeepsNoMoreTilesThanItsBudgetOnceTheyAreNotNeeded) {
   rt::Runtime rt(rt::Runtime::Options{1200, 800, 24});
   auto holder = scene::sprite(rt, rt.stage());
   holder->setCacheAsBitmap(true);
   scene::rect(rt, *holder, {0, 0, 1200, 800});
   rt::StillArt art(1, 2 * rt::StillArt::kTileBytes);
-  art.prepare(rt.stage(), {{0, 0, 1200, 800}}, nullptr);
+  drawFrame(art, rt.stage(), {{0, 0, 1200, 800}});
   art.endFrame();
   // All were needed by the frame, so all stay: 5 x 4 tiles, the last
   // column and row cut at the drawing's edge.
   EXPECT_EQ(art.tileCount(), 5u * 4u);
   EXPECT_GT(art.bytes(), 2 * rt::StillArt::kTileBytes);
-  art.prepare(rt.stage(), {{0, 0, 100, 100}}, nullptr);
+  drawFrame(art, rt.stage(), {{0, 0, 100, 100}});
   art.endFrame();
   EXPECT_LE(art.bytes(), 2 * rt::StillArt::kTileBytes);
   // The one still needed was kept.
   EXPECT_EQ(art.tilesDrawn(), 20u);
-  art.prepare(rt.stage(), {{0, 0, 100, 100}}, nullptr);
+  drawFrame(art, rt.stage(), {{0, 0, 100, 100}});
   EXPECT_EQ(art.tilesDrawn(), 20u);
 }
 

@@ -74,8 +74,8 @@ struct DamageTracker::Context {
 
 void DamageTracker::forget() { everything_ = true; }
 
-const PixelRect* DamageTracker::subtreeArea(const DisplayObject& container) const {
-  const auto it = seen_.find(&container);
+const PixelRect* DamageTracker::areaOf(const DisplayObject& o) const {
+  const auto it = seen_.find(&o);
   return it == seen_.end() || it->second.pass != pass_ ? nullptr : &it->second.area;
 }
 

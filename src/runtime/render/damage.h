@@ -32,9 +32,9 @@ class DamageTracker {
   [[nodiscard]] std::vector<PixelRect> update(const Stage& stage);
   // The next update damages everything.
   void forget();
-  // The pixels a container's subtree covered at the last update, or null
-  // for one it did not meet: what a painter may skip outside.
-  const PixelRect* subtreeArea(const DisplayObject& container) const;
+  // The pixels an object and its subtree covered at the last update, or
+  // null for one it did not meet: what a painter may skip outside.
+  const PixelRect* areaOf(const DisplayObject& o) const;
 
  private:
   struct Seen {

@@ -13,6 +13,7 @@
 #include "runtime/render/cairo_ptr.h"
 #include "runtime/render/damage.h"
 #include "runtime/render/draw_workers.h"
+#include "runtime/render/live_areas.h"
 #include "runtime/render/paint_shapes.h"
 #include "runtime/render/paint_text.h"
 #include "runtime/render/still_art.h"
@@ -29,8 +30,8 @@ constexpr long kMinPixelsForCells = 512L * 384;
 // what is left). cairo's antialiasing depends a little on the extent it
 // draws into, so the cells are the same for every draw: a damaged frame
 // redraws whole cells and comes out as a full draw would.
-constexpr int kCellWidth = 480;
-constexpr int kCellHeight = 135;
+constexpr int kCellWidth = 640;
+constexpr int kCellHeight = 360;
 
 int threadsFor(const RenderOptions& options) {
   if (options.threads > 0) return std::min(options.threads, kMaxThreads);
@@ -46,6 +47,7 @@ struct Renderer::Impl {
   // so that pieces can be drawn at the same time.
   struct Cell {
     PixelRect rect;
+    PixelRect dirty;  // what the frame being drawn paints of it
     cairo::SurfacePtr surface;
     cairo_status_t status = CAIRO_STATUS_SUCCESS;
   };
@@ -76,6 +78,7 @@ struct Renderer::Impl {
   StillArt still;
   std::vector<std::size_t> todo;  // the cells of the frame being drawn
   std::vector<PixelRect> drawn;
+  LiveAreas live;
 };
 
 void Renderer::Impl::ensureImage(int w, int h) {
@@ -127,14 +130,24 @@ void Renderer::Impl::ensureImage(int w, int h) {
 void Renderer::Impl::drawCells(const Stage& stage, const std::vector<PixelRect>* only) {
   todo.clear();
   drawn.clear();
+  bool parts = false;
   for (std::size_t i = 0; i < cells.size(); ++i) {
-    const PixelRect& r = cells[i].rect;
-    if (only && std::none_of(only->begin(), only->end(), [&](const PixelRect& d) { return d.intersects(r); })) continue;
+    Cell& cell = cells[i];
+    cell.dirty = only ? PixelRect{} : cell.rect;
+    if (only)
+      for (const PixelRect& d : *only) cell.dirty = cell.dirty.united(d.intersected(cell.rect));
+    if (cell.dirty.empty()) continue;
+    parts = parts || cell.dirty != cell.rect;
     todo.push_back(i);
-    addMerged(drawn, r);
+  }
+  if (parts) live.collect(stage, damage);
+  for (const std::size_t i : todo) {
+    Cell& cell = cells[i];
+    if (cell.dirty != cell.rect) cell.dirty = live.grow(cell.dirty, cell.rect);
+    addMerged(drawn, cell.dirty);
   }
   try {
-    still.prepare(stage, drawn, workers.get(), inUse);
+    still.rasterise(drawn, workers.get(), inUse);
     // The tree is only read while the cells are drawn, and the caller waits.
     std::atomic<std::size_t> next{0};
     const auto share = [&](int k) {
@@ -162,19 +175,22 @@ void Renderer::Impl::drawCell(Cell& cell, const Stage& stage, paint::TextPainter
   cell.status = CAIRO_STATUS_SUCCESS;
   // A fresh context per frame: no clip, group or matrix survives a frame
   // that failed half-way.
+  const PixelRect& r = cell.dirty;
   cairo::ContextPtr ctx(cairo_create(cell.surface.get()));
   cairo_t* cr = ctx.get();
+  if (r != cell.rect) {
+    cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+    cairo_clip(cr);
+  }
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  paint::setColor(cr, options.background, 1);
-  cairo_paint(cr);
-  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-  const PixelRect& r = cell.rect;
   const Rect area{static_cast<double>(r.x), static_cast<double>(r.y), static_cast<double>(r.width),
                   static_cast<double>(r.height)};
-  TreePainter(cr, painter, area, &still, &damage).draw(stage, Matrix{}, 1);
+  TreePainter tree(cr, painter, area, &still, &damage);
+  tree.clearFirst(options.background);
+  tree.draw(stage, Matrix{}, 1);
+  tree.finish();
   cairo_surface_flush(cell.surface.get());
   cell.status = cairo_status(cr);
 }
@@ -210,6 +226,7 @@ void Renderer::draw(const Stage& stage) {
   im.ensureImage(stage.stageWidth(), stage.stageHeight());
   // Seen as drawn, so that the next drawChanges compares with this picture.
   (void)im.damage.update(stage);
+  im.still.place(stage);
   if (im.cells.empty()) return;
   im.drawCells(stage, nullptr);
 }
@@ -217,8 +234,12 @@ void Renderer::draw(const Stage& stage) {
 std::vector<PixelRect> Renderer::drawChanges(const Stage& stage) {
   Impl& im = *impl_;
   im.ensureImage(stage.stageWidth(), stage.stageHeight());
-  const std::vector<PixelRect> changed = im.damage.update(stage);
+  std::vector<PixelRect> changed = im.damage.update(stage);
+  // Art in tiles changes only with what the tracker sees change.
   if (im.cells.empty() || changed.empty()) return {};
+  im.still.place(stage);
+  for (const PixelRect& r : im.still.changedAreas())
+    if (const PixelRect in = r.intersected({0, 0, im.width, im.height}); !in.empty()) addMerged(changed, in);
   im.drawCells(stage, &changed);
   return im.drawn;
 }

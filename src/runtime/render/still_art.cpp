@@ -131,12 +131,27 @@ StillArt::StillArt(int threads, std::size_t budget) : threads_(std::max(threads,
   text_.resize(static_cast<std::size_t>(threads_));
 }
 
-void StillArt::prepare(const Stage& stage, const std::vector<PixelRect>& rows, DrawWorkers* workers, int threads) {
+void StillArt::place(const Stage& stage) {
   ++frame_;
   placements_.clear();
-  jobs_.clear();
-  rows_ = rows;
+  changed_.clear();
   visit(stage, Matrix{});
+}
+
+void StillArt::rasterise(const std::vector<PixelRect>& rows, DrawWorkers* workers, int threads) {
+  jobs_.clear();
+  for (auto& [holder, runs] : placements_)
+    for (const Placement& run : runs) {
+      Entry& entry = *run.entry;
+      for (const PixelRect& row : rows) {
+        const PixelRect need = PixelRect{row.x - run.dx, row.y - run.dy, row.width, row.height}.intersected(entry.bounds);
+        entry.eachTileIn(need, [&](long ix, long iy) {
+          auto [it, made] = entry.tiles.try_emplace(tileKey(ix, iy));
+          it->second.used = frame_;
+          if (made) jobs_.push_back(Job{holder, run.first, run.end, run.linear, ix, iy, &it->second, entry.tileRect(ix, iy)});
+        });
+      }
+    }
   if (jobs_.empty()) return;
   const int count = std::min({threads_, std::max(threads, 1), static_cast<int>(jobs_.size())});
   const auto share = [&](int k) {
@@ -149,6 +164,8 @@ void StillArt::prepare(const Stage& stage, const std::vector<PixelRect>& rows, D
     share(0);
   tilesDrawn_ += jobs_.size();
 }
+
+bool StillArt::placeable(const Matrix& m) { return std::abs(m.tx) < kFarthest && std::abs(m.ty) < kFarthest; }
 
 // Mirrors the tree painter's walk, so that it meets the holders the painter
 // meets, with the same transforms.
@@ -182,7 +199,7 @@ void StillArt::placeRuns(const DisplayObjectContainer& holder, const Matrix& m) 
 }
 
 void StillArt::place(const DisplayObjectContainer& holder, std::size_t first, std::size_t end, const Matrix& m) {
-  if (!(std::abs(m.tx) < kFarthest && std::abs(m.ty) < kFarthest)) {
+  if (!placeable(m)) {
     for (std::size_t i = first; i < end; ++i) visit(*holder.children()[i], m);
     return;
   }
@@ -194,7 +211,8 @@ void StillArt::place(const DisplayObjectContainer& holder, std::size_t first, st
   for (std::size_t i = first; i < end; ++i) survey(*holder.children()[i], linear, h, extent, any);
 
   Entry& entry = entries_[{&holder, holder.children()[first].get()}];
-  if (entry.seen == 0 || entry.key != h.value()) {
+  const bool fresh = entry.seen == 0 || entry.key != h.value();
+  if (fresh) {
     entry.tiles.clear();
     entry.key = h.value();
     entry.bounds = any ? PixelRect::covering(extent, draw::kMargin) : PixelRect{};
@@ -202,16 +220,13 @@ void StillArt::place(const DisplayObjectContainer& holder, std::size_t first, st
   entry.seen = frame_;
   const auto dx = static_cast<int>(std::lround(m.tx));
   const auto dy = static_cast<int>(std::lround(m.ty));
-  placements_[&holder].push_back(Placement{first, end, &entry, dx, dy});
-
-  for (const PixelRect& row : rows_) {
-    const PixelRect need = PixelRect{row.x - dx, row.y - dy, row.width, row.height}.intersected(entry.bounds);
-    entry.eachTileIn(need, [&](long ix, long iy) {
-      auto [it, made] = entry.tiles.try_emplace(tileKey(ix, iy));
-      it->second.used = frame_;
-      if (made) jobs_.push_back(Job{&holder, first, end, linear, ix, iy, &it->second, entry.tileRect(ix, iy)});
-    });
+  const PixelRect shown{entry.bounds.x + dx, entry.bounds.y + dy, entry.bounds.width, entry.bounds.height};
+  if (fresh) {
+    changed_.push_back(entry.shown);
+    changed_.push_back(shown);
   }
+  entry.shown = shown;
+  placements_[&holder].push_back(Placement{first, end, &entry, dx, dy, linear});
 }
 
 PixelRect StillArt::Entry::tileRect(long ix, long iy) const {
@@ -259,6 +274,20 @@ const StillArt::Placement* StillArt::runAt(const DisplayObjectContainer& holder,
   for (const Placement& p : it->second)
     if (p.first == index) return &p;
   return nullptr;
+}
+
+bool StillArt::covers(const Placement& run, const Rect& area, double alpha) {
+  if (alpha < 1) return false;
+  const Entry& entry = *run.entry;
+  const PixelRect shown = PixelRect::covering(area, 0);
+  const PixelRect need{shown.x - run.dx, shown.y - run.dy, shown.width, shown.height};
+  if (need.empty() || need.intersected(entry.bounds) != need) return false;
+  bool all = true;
+  entry.eachTileIn(need, [&](long ix, long iy) {
+    const auto it = entry.tiles.find(tileKey(ix, iy));
+    all = all && it != entry.tiles.end() && it->second.surface && it->second.opaque;
+  });
+  return all;
 }
 
 void StillArt::paint(cairo_t* cr, const Placement& run, const Rect& area, double alpha) {

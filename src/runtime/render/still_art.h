@@ -47,6 +47,7 @@ class StillArt {
   struct Entry {
     std::uint64_t key = 0;
     PixelRect bounds;  // in the run's own pixels: device pixels less the placement
+    PixelRect shown;   // bounds where the run was last placed, in device pixels
     std::unordered_map<std::uint64_t, Tile> tiles;
     std::uint64_t seen = 0;  // the last frame that placed it
 
@@ -63,18 +64,31 @@ class StillArt {
   struct Placement {
     std::size_t first = 0;
     std::size_t end = 0;
-    const Entry* entry = nullptr;
+    Entry* entry = nullptr;
     int dx = 0;
     int dy = 0;
+    Matrix linear;  // the holder's transform less its translation
   };
 
-  // Finds the runs on the stage and rasterises the tiles that the rows
-  // (device pixels) need and that are not kept yet, on up to `threads` of
-  // the workers' threads.
-  void prepare(const Stage& stage, const std::vector<PixelRect>& rows, DrawWorkers* workers, int threads = 1);
+  // Whether runs under a holder with this transform come from tiles; far
+  // out they are painted as always.
+  static bool placeable(const Matrix& m);
+
+  // Finds the runs on the stage for a new frame. A run whose content or
+  // linear transform changed is rasterised anew, and new tiles differ a
+  // little from old ones in pixels whose art did not change: changedAreas
+  // then holds the device pixels its tiles covered and will cover.
+  void place(const Stage& stage);
+  const std::vector<PixelRect>& changedAreas() const { return changed_; }
+  // Rasterises the tiles of the placed runs that the rows (device pixels)
+  // need and that are not kept yet, on up to `threads` of the workers'
+  // threads.
+  void rasterise(const std::vector<PixelRect>& rows, DrawWorkers* workers, int threads = 1);
   // The run that starts at a holder's child, or null: found by the last
   // prepare, valid until the next.
   const Placement* runAt(const DisplayObjectContainer& holder, std::size_t index) const;
+  // Whether the run's tiles cover the area (device pixels) opaque at alpha.
+  static bool covers(const Placement& run, const Rect& area, double alpha);
   // Composites the run's tiles that meet the area (device pixels) at alpha.
   static void paint(cairo_t* cr, const Placement& run, const Rect& area, double alpha);
   // Drops runs not placed for a while, then tiles beyond the budget, least
@@ -107,7 +121,7 @@ class StillArt {
   std::size_t budget_;
   std::uint64_t frame_ = 0;
   std::uint64_t tilesDrawn_ = 0;
-  std::vector<PixelRect> rows_;  // of the frame being prepared
+  std::vector<PixelRect> changed_;  // of the frame being placed
   std::map<std::pair<const void*, const void*>, Entry> entries_;
   std::unordered_map<const DisplayObjectContainer*, std::vector<Placement>> placements_;
   std::vector<Job> jobs_;

@@ -28,7 +28,7 @@ void TreePainter::draw(const DisplayObject& o, const Matrix& parent, double pare
   const auto* shape = container ? nullptr : dynamic_cast<const Shape*>(&o);
   const auto* field = container || shape ? nullptr : dynamic_cast<const TextField*>(&o);
   if (container) {
-    if (const PixelRect* seen = seen_ ? seen_->subtreeArea(o) : nullptr; seen && !seen->intersects(areaPixels_)) return;
+    if (const PixelRect* seen = seen_ ? seen_->areaOf(o) : nullptr; seen && !seen->intersects(areaPixels_)) return;
   } else {
     // Leaves are culled against the area.
     const std::optional<Rect> local = shape   ? shape->graphics().bounds()
@@ -42,6 +42,7 @@ void TreePainter::draw(const DisplayObject& o, const Matrix& parent, double pare
   // group and blended once; a single paint just takes the alpha.
   const bool group = draw::drawnAsGroup(o);
   const double inner = group ? 1 : alpha;
+  if (group || o.glow() || !container) clearNow();
   if (group) beginGroup(o, m);
   if (o.glow()) drawGlow(o, m, *o.glow(), inner);
   if (shape) {
@@ -56,6 +57,8 @@ void TreePainter::draw(const DisplayObject& o, const Matrix& parent, double pare
     const bool cached = still_ && container->cacheAsBitmap();
     for (std::size_t i = 0; i < children.size();) {
       if (const StillArt::Placement* run = cached ? still_->runAt(*container, i) : nullptr) {
+        if (clear_ && StillArt::covers(*run, area_, inner)) clear_.reset();
+        clearNow();
         StillArt::paint(cr_, *run, area_, inner);
         i = run->end;
         continue;
@@ -65,6 +68,16 @@ void TreePainter::draw(const DisplayObject& o, const Matrix& parent, double pare
     }
   }
   if (group) endGroup(alpha);
+}
+
+void TreePainter::clearNow() {
+  if (!clear_) return;
+  cairo_save(cr_);
+  cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+  paint::setColor(cr_, *clear_, 1);
+  cairo_paint(cr_);
+  cairo_restore(cr_);
+  clear_.reset();
 }
 
 bool TreePainter::outside(const Rect& local, const Matrix& m, double margin) const {
@@ -98,13 +111,18 @@ void TreePainter::drawGlow(const DisplayObject& o, const Matrix& m, const GlowFi
 void TreePainter::beginGroup(const DisplayObject& o, const Matrix& m) {
   cairo_save(cr_);
   // Clipping to the subtree's extent keeps the group's scratch image small.
-  const Rect r = m.mapRect(o.getBounds(nullptr));
-  const double pad = draw::glowReachIn(o) + kMargin;
-  const double l = std::floor(r.left() - pad), t = std::floor(r.top() - pad);
-  const double rr = std::ceil(r.right() + pad), b = std::ceil(r.bottom() + pad);
-  if (std::isfinite(l) && std::isfinite(t) && std::isfinite(rr) && std::isfinite(b)) {
+  // The tracker's area holds all it paints, glows of glyphs that run past
+  // their box included.
+  PixelRect extent;
+  if (const PixelRect* seen = seen_ ? seen_->areaOf(o) : nullptr) {
+    extent = *seen;
+  } else {
+    const Rect r = m.mapRect(o.getBounds(nullptr));
+    extent = PixelRect::covering(r, draw::glowReachIn(o) + kMargin);
+  }
+  if (!extent.empty()) {
     cairo_identity_matrix(cr_);
-    cairo_rectangle(cr_, l, t, rr - l, b - t);
+    cairo_rectangle(cr_, extent.x, extent.y, extent.width, extent.height);
     cairo_clip(cr_);
   }
   cairo_push_group(cr_);

@@ -3,6 +3,9 @@
 
 #include <cairo.h>
 
+#include <cstdint>
+#include <optional>
+
 #include "runtime/core/display_object.h"
 #include "runtime/render/paint_text.h"
 #include "runtime/render/pixel_rect.h"
@@ -25,11 +28,18 @@ class TreePainter {
   // it sits in, parentAlpha the opacity already applied above it.
   void draw(const DisplayObject& o, const Matrix& parent, double parentAlpha);
 
+  // The area is first filled with the colour (0xRRGGBB), unless the first
+  // thing painted is still art that covers it opaque. finish() fills it if
+  // nothing was painted.
+  void clearFirst(std::uint32_t rgb) { clear_ = rgb; }
+  void finish() { clearNow(); }
+
  private:
   void drawGlow(const DisplayObject& o, const Matrix& m, const GlowFilter& g, double alpha);
   void beginGroup(const DisplayObject& o, const Matrix& m);
   void endGroup(double alpha);
   bool outside(const Rect& local, const Matrix& m, double margin) const;
+  void clearNow();
 
   cairo_t* cr_;
   paint::TextPainter& text_;
@@ -37,6 +47,7 @@ class TreePainter {
   PixelRect areaPixels_;
   const StillArt* still_;
   const DamageTracker* seen_;
+  std::optional<std::uint32_t> clear_;
 };
 
 }  // namespace rt
