@@ -85,7 +85,7 @@ class StillArt {
   // threads.
   void rasterise(const std::vector<PixelRect>& rows, DrawWorkers* workers, int threads = 1);
   // The run that starts at a holder's child, or null: found by the last
-  // prepare, valid until the next.
+  // place, valid until the next.
   const Placement* runAt(const DisplayObjectContainer& holder, std::size_t index) const;
   // Whether the run's tiles cover the area (device pixels) opaque at alpha.
   static bool covers(const Placement& run, const Rect& area, double alpha);
