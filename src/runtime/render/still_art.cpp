@@ -140,8 +140,9 @@ void StillArt::place(const Stage& stage) {
 
 void StillArt::rasterise(const std::vector<PixelRect>& rows, DrawWorkers* workers, int threads) {
   jobs_.clear();
-  for (auto& [holder, runs] : placements_)
-    for (const Placement& run : runs) {
+  for (const auto& held : placements_)
+    for (const Placement& run : held.second) {
+      const DisplayObjectContainer* holder = held.first;
       Entry& entry = *run.entry;
       for (const PixelRect& row : rows) {
         const PixelRect need = PixelRect{row.x - run.dx, row.y - run.dy, row.width, row.height}.intersected(entry.bounds);
