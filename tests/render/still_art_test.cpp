@@ -112,4 +112,16 @@ TEST(StillArt, KeepsNoMoreTilesThanItsBudgetOnceTheyAreNotNeeded) {
   EXPECT_EQ(art.tilesDrawn(), 20u);
 }
 
+TEST(StillArt, AFrameInOnePieceRasterisesEveryTileWhateverTheThreads) {
+  // Below the size drawn in cells there are no drawing workers.
+  rt::Runtime rt(rt::Runtime::Options{400, 300, 24});
+  auto holder = scene::sprite(rt, rt.stage());
+  holder->setCacheAsBitmap(true);
+  scene::rect(rt, *holder, {0, 0, 400, 300});
+  rt::Renderer r(rt::RenderOptions{0xFFFFFF, 3});
+  r.draw(rt.stage());
+  for (const auto& [x, y] : {std::pair{10, 10}, {300, 10}, {10, 280}, {300, 280}})
+    EXPECT_EQ(r.pixel(x, y), scene::kRedPixel) << x << ", " << y;
+}
+
 }  // namespace

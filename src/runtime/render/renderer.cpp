@@ -235,11 +235,12 @@ std::vector<PixelRect> Renderer::drawChanges(const Stage& stage) {
   Impl& im = *impl_;
   im.ensureImage(stage.stageWidth(), stage.stageHeight());
   std::vector<PixelRect> changed = im.damage.update(stage);
-  // Art in tiles changes only with what the tracker sees change.
-  if (im.cells.empty() || changed.empty()) return {};
+  // A run's tiles can change where the tracker sees nothing: a child that
+  // shows nowhere still moves the run's extent.
   im.still.place(stage);
   for (const PixelRect& r : im.still.changedAreas())
     if (const PixelRect in = r.intersected({0, 0, im.width, im.height}); !in.empty()) addMerged(changed, in);
+  if (im.cells.empty() || changed.empty()) return {};
   im.drawCells(stage, &changed);
   return im.drawn;
 }

@@ -154,12 +154,13 @@ void StillArt::rasterise(const std::vector<PixelRect>& rows, DrawWorkers* worker
       }
     }
   if (jobs_.empty()) return;
-  const int count = std::min({threads_, std::max(threads, 1), static_cast<int>(jobs_.size())});
+  // Without workers every job runs here, whatever the threads asked for.
+  const int count = workers ? std::min({threads_, std::max(threads, 1), static_cast<int>(jobs_.size())}) : 1;
   const auto share = [&](int k) {
     for (std::size_t j = static_cast<std::size_t>(k); j < jobs_.size(); j += static_cast<std::size_t>(count))
       rasterise(jobs_[j], text_[static_cast<std::size_t>(k)]);
   };
-  if (workers && count > 1)
+  if (count > 1)
     workers->run(count, share);
   else
     share(0);
