@@ -124,4 +124,25 @@ TEST(StillArt, AFrameInOnePieceRasterisesEveryTileWhateverTheThreads) {
     EXPECT_EQ(r.pixel(x, y), scene::kRedPixel) << x << ", " << y;
 }
 
+TEST(StillArt, TilesWithClearAndHalfCoveredPixelsShowWhatIsUnderThem) {
+  // Red under a cached run of a translucent square, a circle with soft
+  // edges and a clear gap: the run's pixels are blended, copied where they
+  // cover, and nothing of the red is lost, as when drawn without the cache.
+  rt::Runtime rt(rt::Runtime::Options{640, 480, 24});
+  scene::rect(rt, rt.stage(), {0, 0, 640, 480});
+  auto holder = scene::sprite(rt, rt.stage());
+  scene::rect(rt, *holder, {20, 20, 300, 200}, scene::kBlue, 0.5);
+  auto round = rt.make<rt::Shape>();
+  round->graphics().drawCircle(420.5, 300.5, 150.3, {kGreen, 1});
+  holder->addChild(round);
+  rt::Renderer plain(rt::RenderOptions{0xFFFFFF, 1});
+  plain.draw(rt.stage());
+  holder->setCacheAsBitmap(true);
+  rt::Renderer cached(rt::RenderOptions{0xFFFFFF, 1});
+  cached.draw(rt.stage());
+  for (int y = 0; y < 480; y += 3)
+    for (int x = 0; x < 640; x += 3)
+      ASSERT_TRUE(scene::near(cached.pixel(x, y), plain.pixel(x, y))) << x << ", " << y;
+}
+
 }  // namespace

@@ -63,17 +63,27 @@ void survey(const DisplayObject& o, const Matrix& parent, draw::Hash& h, Rect& e
 
 enum class Coverage { None, Some, Full };
 
-Coverage coverageOf(cairo_surface_t* s) {
+// How much of the tile is covered, and each row's longest covered stretch.
+Coverage coverageOf(cairo_surface_t* s, std::vector<std::pair<std::uint16_t, std::uint16_t>>& solid) {
   const unsigned char* data = cairo_image_surface_get_data(s);
   const int stride = cairo_image_surface_get_stride(s);
   bool none = true, full = true;
   const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-  for (int y = 0; y < h && (none || full); ++y) {
+  solid.assign(static_cast<std::size_t>(h), {0, 0});
+  for (int y = 0; y < h; ++y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-    for (int x = 0; x < w; ++x) {
-      const std::uint32_t alpha = row[x] >> 24;
-      none = none && alpha == 0;
-      full = full && alpha == 0xFF;
+    int start = 0;
+    auto& best = solid[static_cast<std::size_t>(y)];
+    for (int x = 0; x <= w; ++x) {
+      const std::uint32_t alpha = x < w ? row[x] >> 24 : 0;
+      if (x < w) {
+        none = none && alpha == 0;
+        full = full && alpha == 0xFF;
+      }
+      if (alpha == 0xFF) continue;
+      if (x - start > best.second - best.first)
+        best = {static_cast<std::uint16_t>(start), static_cast<std::uint16_t>(x)};
+      start = x + 1;
     }
   }
   return none ? Coverage::None : full ? Coverage::Full : Coverage::Some;
@@ -265,7 +275,7 @@ void StillArt::rasterise(const Job& job, paint::TextPainter& text) const {
   cairo_surface_flush(surface.get());
   // Placed at whole pixels, the tile is used in its own pixel grid.
   cairo_surface_set_device_offset(surface.get(), 0, 0);
-  const Coverage coverage = coverageOf(surface.get());
+  const Coverage coverage = coverageOf(surface.get(), job.tile->solid);
   job.tile->opaque = coverage == Coverage::Full;
   if (coverage != Coverage::None) job.tile->surface = std::move(surface);
 }
@@ -286,8 +296,19 @@ bool StillArt::covers(const Placement& run, const Rect& area, double alpha) {
   if (need.empty() || need.intersected(entry.bounds) != need) return false;
   bool all = true;
   entry.eachTileIn(need, [&](long ix, long iy) {
+    if (!all) return;
     const auto it = entry.tiles.find(tileKey(ix, iy));
-    all = all && it != entry.tiles.end() && it->second.surface && it->second.opaque;
+    if (it == entry.tiles.end() || !it->second.surface) {
+      all = false;
+      return;
+    }
+    if (it->second.opaque) return;
+    const PixelRect t = entry.tileRect(ix, iy);
+    const PixelRect in = t.intersected(need);
+    for (int y = in.y; y < in.bottom() && all; ++y) {
+      const auto& span = it->second.solid[static_cast<std::size_t>(y - t.y)];
+      all = span.first <= in.x - t.x && span.second >= in.right() - t.x;
+    }
   });
   return all;
 }
@@ -347,7 +368,17 @@ void StillArt::paint(cairo_t* cr, const Placement& run, const Rect& area, double
           reinterpret_cast<const std::uint32_t*>(from + static_cast<std::ptrdiff_t>(row - y) * fromStride) + (r.x - x);
       auto* d = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(row - inTarget.y) * stride) +
                 (r.x - inTarget.x);
-      blendRow(d, s, r.width, a8, tile.opaque);
+      if (tile.opaque || a8 != 255) {
+        blendRow(d, s, r.width, a8, tile.opaque);
+        continue;
+      }
+      // Blended up to the row's covered stretch, copied along it, blended after.
+      const auto& span = tile.solid[static_cast<std::size_t>(row - y)];
+      const int from0 = std::clamp(span.first + x - r.x, 0, r.width);
+      const int to0 = std::clamp(span.second + x - r.x, from0, r.width);
+      blendRow(d, s, from0, 255, false);
+      blendRow(d + from0, s + from0, to0 - from0, 255, true);
+      blendRow(d + to0, s + to0, r.width - to0, 255, false);
     }
   });
   cairo_surface_mark_dirty(target);

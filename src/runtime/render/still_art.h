@@ -40,7 +40,10 @@ class StillArt {
   struct Tile {
     cairo::SurfacePtr surface;  // none once drawn when nothing showed in it
     bool opaque = false;        // every pixel covered: copied, not blended
-    std::uint64_t used = 0;     // the last frame that needed it
+    // Per row, the longest stretch of covered pixels [first, second):
+    // copied, not blended, and what hides the art below.
+    std::vector<std::pair<std::uint16_t, std::uint16_t>> solid;
+    std::uint64_t used = 0;  // the last frame that needed it
   };
   // One run's tiles, kept across frames while its content and linear
   // transform stay the same.
