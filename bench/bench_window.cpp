@@ -18,6 +18,7 @@
 #include "runtime/driver/app_setup.h"
 #include "runtime/driver/object_path.h"
 #include "runtime/platform/package_info.h"
+#include "runtime/render/renderer.h"
 #include "runtime/time/timers.h"
 #include "runtime/time/tweens.h"
 #include "runtime/window/window.h"
@@ -116,5 +117,22 @@ void BM_WindowIdleOnMenuThenOceanWalk(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WindowIdleOnMenuThenOceanWalk)->Iterations(1)->Unit(benchmark::kSecond);
+
+// One frame of the idle world menu on one core, as the window draws it (the
+// wheel turns); headless, so the figure holds no present.
+void BM_MenuFrameIdleOnOneCore(benchmark::State& state) {
+  Game game;
+  if (!game.toWorldMenu()) return state.SkipWithError("the world menu did not open");
+  game.rt.advanceBy(3500);
+  rt::Renderer renderer(rt::RenderOptions{0xFFFFFF, 1});
+  renderer.draw(game.rt.stage());
+  for (auto _ : state) {
+    state.PauseTiming();
+    game.rt.runFrames(1);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(renderer.drawChanges(game.rt.stage()));
+  }
+}
+BENCHMARK(BM_MenuFrameIdleOnOneCore)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -173,24 +173,40 @@ class RandomScene {
 };
 
 TEST(DamagedDraw, EqualsAFullDrawAfterRandomChanges) {
-  for (unsigned seed = 1; seed <= 64; ++seed) {
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    rt::Runtime rt(rt::Runtime::Options{640, 480, 24});
-    RandomScene scene(rt, seed);
-    // Three threads: the image is drawn in cells, and damaged parts of them.
-    rt::Renderer changes(rt::RenderOptions{0xFFFFFF, 3});
-    (void)changes.drawChanges(rt.stage());
-    long redrawn = 0;
-    for (int step = 0; step < 60; ++step) {
-      for (int k = 0, n = step % 3 + 1; k < n; ++k) scene.change();
-      for (const rt::PixelRect& r : changes.drawChanges(rt.stage())) redrawn += r.area();
-      rt::Renderer full(rt::RenderOptions{0xFFFFFF, 3});
-      full.draw(rt.stage());
-      ASSERT_TRUE(samePicture(changes, full)) << "after step " << step;
+  // Three threads draw the image in cells, one in one piece.
+  for (const int threads : {3, 1})
+    for (unsigned seed = 1; seed <= (threads == 1 ? 12u : 64u); ++seed) {
+      SCOPED_TRACE("seed " + std::to_string(seed) + ", threads " + std::to_string(threads));
+      rt::Runtime rt(rt::Runtime::Options{640, 480, 24});
+      RandomScene scene(rt, seed);
+      rt::Renderer changes(rt::RenderOptions{0xFFFFFF, threads});
+      (void)changes.drawChanges(rt.stage());
+      long redrawn = 0;
+      for (int step = 0; step < 60; ++step) {
+        for (int k = 0, n = step % 3 + 1; k < n; ++k) scene.change();
+        for (const rt::PixelRect& r : changes.drawChanges(rt.stage())) redrawn += r.area();
+        rt::Renderer full(rt::RenderOptions{0xFFFFFF, threads});
+        full.draw(rt.stage());
+        ASSERT_TRUE(samePicture(changes, full)) << "after step " << step;
+      }
+      // Small changes leave the rest alone.
+      EXPECT_LT(redrawn, 60L * 640 * 480);
     }
-    // Small changes leave cells alone.
-    EXPECT_LT(redrawn, 60L * 640 * 480);
-  }
+}
+
+// A renderer that goes from cells to one piece draws its next frame whole.
+TEST(DamagedDraw, ALayoutChangeDrawsTheNextFrameWhole) {
+  rt::Runtime rt(rt::Runtime::Options{640, 480, 24});
+  scene::rect(rt, rt.stage(), {10, 10, 40, 20});
+  rt::Renderer r(rt::RenderOptions{0xFFFFFF, 3});
+  (void)r.drawChanges(rt.stage());
+  EXPECT_TRUE(r.drawChanges(rt.stage()).empty());
+  r.setThreads(1);
+  EXPECT_EQ(r.drawChanges(rt.stage()), (std::vector<rt::PixelRect>{{0, 0, 640, 480}}));
+  EXPECT_TRUE(r.drawChanges(rt.stage()).empty());
+  r.setThreads(3);
+  EXPECT_EQ(r.drawChanges(rt.stage()), (std::vector<rt::PixelRect>{{0, 0, 640, 480}}));
+  EXPECT_EQ(r.pixel(20, 15), scene::kRedPixel);
 }
 
 TEST(DamageTracker, DamagesWhereAChangedObjectWasAndIs) {

@@ -24,12 +24,13 @@ namespace rt {
 namespace {
 
 constexpr int kMaxThreads = 8;
-// Below this many pixels a frame is drawn in one piece.
+// Below this many pixels, or on one thread, a frame is drawn in one piece.
 constexpr long kMinPixelsForCells = 512L * 384;
-// The image is drawn in cells of this size (the last column and row take
-// what is left). cairo's antialiasing depends a little on the extent it
-// draws into, so the cells are the same for every draw: a damaged frame
-// redraws whole cells and comes out as a full draw would.
+// Otherwise the image is drawn in cells of this size, one thread a cell (the
+// last column and row take what is left). cairo's antialiasing depends a
+// little on the extent it draws into, so the cells stay the same from draw
+// to draw: a damaged frame comes out as a full draw would. A change of
+// layout draws the next frame whole.
 constexpr int kCellWidth = 640;
 constexpr int kCellHeight = 360;
 
@@ -64,6 +65,7 @@ struct Renderer::Impl {
   RenderOptions options;
   int threads;  // at most
   int inUse;    // for the next frames
+  bool onePiece = false;  // the image is one cell
   int width = 0;
   int height = 0;
   int stride = 0;
@@ -91,7 +93,9 @@ void Renderer::Impl::ensureImage(int w, int h) {
   }
   const int ownBytes = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w);
   const int rowBytes = target ? targetStride : ownBytes;
-  if (w == width && h == height && rowBytes == stride && (target ? target : pixels.data()) == drawnInto) return;
+  if (w == width && h == height && rowBytes == stride && (target ? target : pixels.data()) == drawnInto &&
+      (inUse == 1 || static_cast<long>(w) * h < kMinPixelsForCells) == onePiece)
+    return;
   damage.forget();
   cells.clear();
   width = height = stride = 0;
@@ -103,7 +107,7 @@ void Renderer::Impl::ensureImage(int w, int h) {
   else
     pixels.assign(static_cast<std::size_t>(rowBytes) * static_cast<std::size_t>(h), 0);
   std::uint8_t* base = target ? target : pixels.data();
-  const bool whole = static_cast<long>(w) * h < kMinPixelsForCells;
+  const bool whole = inUse == 1 || static_cast<long>(w) * h < kMinPixelsForCells;
   const int cw = whole ? w : kCellWidth, ch = whole ? h : kCellHeight;
   for (int top = 0; top < h; top += ch)
     for (int left = 0; left < w; left += cw) {
@@ -121,6 +125,7 @@ void Renderer::Impl::ensureImage(int w, int h) {
       cells.push_back(std::move(cell));
     }
   if (cells.size() > 1 && threads > 1 && !workers) workers = std::make_unique<DrawWorkers>(threads - 1);
+  onePiece = whole;
   width = w;
   height = h;
   stride = rowBytes;

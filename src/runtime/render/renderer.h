@@ -15,7 +15,8 @@ class Stage;
 
 struct RenderOptions {
   std::uint32_t background = 0xFFFFFF;  // 0xRRGGBB, opaque
-  // Threads that draw a large frame in cells; 0 takes one per core (up to 8).
+  // Threads that draw a large frame in cells; 0 takes one per core (up to 8);
+  // one draws it in one piece.
   int threads = 0;
 };
 
@@ -69,6 +70,8 @@ class Renderer {
   void setTarget(std::uint8_t* data, int stride);
 
   // How many of the options' threads draw the next frames (at least one).
+  // One thread draws the picture in one piece, more in cells: going from
+  // one to the other draws the next frame whole.
   void setThreads(int n);
 
   StillArtStats stillArt() const;
