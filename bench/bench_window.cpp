@@ -1,7 +1,9 @@
 // The game in its window, as a family machine runs it: CPU share of one core
 // on the world menu while its buttons fly in (3 s), then idle on it and while
 // the ocean's rabbit walks (10 s each; the process's CPU time), start to the
-// first frame on screen, and the peak resident memory. Needs a display: run it under Xvfb at 1920 x 1080, e.g.
+// first frame on screen, and the peak resident memory; and, headless, one
+// frame of the idle menu on one core. The window's figures need a display:
+// run it under Xvfb at 1920 x 1080, e.g.
 //   Xvfb :77 -screen 0 1920x1080x24 & DISPLAY=:77 build-release/bench/bench_window
 // Sound plays silent: the figures are the window's, not the mixer's.
 #include <benchmark/benchmark.h>
