@@ -93,8 +93,9 @@ void Renderer::Impl::ensureImage(int w, int h) {
   }
   const int ownBytes = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w);
   const int rowBytes = target ? targetStride : ownBytes;
+  const bool whole = inUse == 1 || static_cast<long>(w) * h < kMinPixelsForCells;
   if (w == width && h == height && rowBytes == stride && (target ? target : pixels.data()) == drawnInto &&
-      (inUse == 1 || static_cast<long>(w) * h < kMinPixelsForCells) == onePiece)
+      whole == onePiece)
     return;
   damage.forget();
   cells.clear();
@@ -107,7 +108,6 @@ void Renderer::Impl::ensureImage(int w, int h) {
   else
     pixels.assign(static_cast<std::size_t>(rowBytes) * static_cast<std::size_t>(h), 0);
   std::uint8_t* base = target ? target : pixels.data();
-  const bool whole = inUse == 1 || static_cast<long>(w) * h < kMinPixelsForCells;
   const int cw = whole ? w : kCellWidth, ch = whole ? h : kCellHeight;
   for (int top = 0; top < h; top += ch)
     for (int left = 0; left < w; left += cw) {

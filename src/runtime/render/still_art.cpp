@@ -288,11 +288,20 @@ const StillArt::Placement* StillArt::runAt(const DisplayObjectContainer& holder,
   return nullptr;
 }
 
+namespace {
+
+// The area (device pixels) in the run's own pixels.
+PixelRect runPixels(const StillArt::Placement& run, const Rect& area) {
+  const PixelRect shown = PixelRect::covering(area, 0);
+  return {shown.x - run.dx, shown.y - run.dy, shown.width, shown.height};
+}
+
+}  // namespace
+
 bool StillArt::covers(const Placement& run, const Rect& area, double alpha) {
   if (alpha < 1) return false;
   const Entry& entry = *run.entry;
-  const PixelRect shown = PixelRect::covering(area, 0);
-  const PixelRect need{shown.x - run.dx, shown.y - run.dy, shown.width, shown.height};
+  const PixelRect need = runPixels(run, area);
   if (need.empty() || need.intersected(entry.bounds) != need) return false;
   bool all = true;
   entry.eachTileIn(need, [&](long ix, long iy) {
@@ -316,8 +325,7 @@ bool StillArt::covers(const Placement& run, const Rect& area, double alpha) {
 void StillArt::paint(cairo_t* cr, const Placement& run, const Rect& area, double alpha) {
   const Entry& entry = *run.entry;
   const PixelRect shown = PixelRect::covering(area, 0);
-  const PixelRect need =
-      PixelRect{shown.x - run.dx, shown.y - run.dy, shown.width, shown.height}.intersected(entry.bounds);
+  const PixelRect need = runPixels(run, area).intersected(entry.bounds);
   if (need.empty()) return;
   cairo_surface_t* target = cairo_get_group_target(cr);
   const bool direct = target == cairo_get_target(cr) && cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE &&

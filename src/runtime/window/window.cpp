@@ -43,6 +43,11 @@ bool onScreenDriver() {
 // window's share of the machine lowest.
 constexpr int kDrawThreads = 1;
 
+// Rows of 32-bit pixels as the renderer draws them.
+bool holdsRendererPixels(const SDL_Surface& s) {
+  return s.format->format == SDL_PIXELFORMAT_RGB888 || s.format->format == SDL_PIXELFORMAT_ARGB8888;
+}
+
 constexpr const char kNoDisplay[] = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY leads to one)";
 
 }  // namespace
@@ -101,8 +106,7 @@ void Window::Impl::aimAtSurface() {
   SDL_Surface* surface = SDL_GetWindowSurface(window.get());
   const bool direct =
       surface && !SDL_MUSTLOCK(surface) && surface->w == runtime.stage().stageWidth() &&
-      surface->h == runtime.stage().stageHeight() &&
-      (surface->format->format == SDL_PIXELFORMAT_RGB888 || surface->format->format == SDL_PIXELFORMAT_ARGB8888);
+      surface->h == runtime.stage().stageHeight() && holdsRendererPixels(*surface);
   renderer.setTarget(direct ? static_cast<std::uint8_t*>(surface->pixels) : nullptr, direct ? surface->pitch : 0);
 }
 
@@ -129,8 +133,7 @@ void Window::Impl::show() {
   const PixelRect both{0, 0, std::min(px.width, surface->w), std::min(px.height, surface->h)};
   if (px.width != surface->w || px.height != surface->h) rows = {both};
   std::vector<SDL_Rect> shown;
-  const bool sameFormat =
-      surface->format->format == SDL_PIXELFORMAT_RGB888 || surface->format->format == SDL_PIXELFORMAT_ARGB8888;
+  const bool sameFormat = holdsRendererPixels(*surface);
   for (const PixelRect& r : rows) {
     const PixelRect in = r.intersected(both);
     if (in.empty()) continue;
