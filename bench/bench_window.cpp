@@ -1,6 +1,7 @@
 // The game in its window, as a family machine runs it: CPU share of one core
-// on the world menu while its buttons fly in (3 s), then idle on it and while
-// the ocean's rabbit walks (10 s each; the process's CPU time), start to the
+// on the world menu while its buttons fly in (3 s), while the wheel on the
+// park button turns for the first time (4 s), then idle on it and while the
+// ocean's rabbit walks (10 s each; the process's CPU time), start to the
 // first frame on screen, and the peak resident memory; and, headless, one
 // frame of the idle menu on one core. The window's figures need a display:
 // run it under Xvfb at 1920 x 1080, e.g.
@@ -106,8 +107,10 @@ void BM_WindowIdleOnMenuThenOceanWalk(benchmark::State& state) {
     if (!game.toWorldMenu()) return state.SkipWithError("the world menu did not open");
     rt::Window window(game.rt, rt::WindowOptions{.width = 1920, .height = 1080});
     std::int64_t shown = 0;
-    // The buttons fly in first; idle is what follows, the wheel turning.
+    // The buttons fly in first. Then the wheel on the park button turns
+    // once, its looks drawn into the cache; idle is what follows.
     state.counters["menu_entry_cpu_pct"] = cpuShare(window, std::chrono::seconds(3), shown);
+    state.counters["menu_first_turn_cpu_pct"] = cpuShare(window, std::chrono::seconds(4), shown);
     state.counters["menu_cpu_pct"] = cpuShare(window, std::chrono::seconds(10), shown);
     state.counters["menu_frames_shown"] = static_cast<double>(shown);
     game.tap("root.game.menu.bt2");
@@ -121,7 +124,8 @@ void BM_WindowIdleOnMenuThenOceanWalk(benchmark::State& state) {
 BENCHMARK(BM_WindowIdleOnMenuThenOceanWalk)->Iterations(1)->Unit(benchmark::kSecond);
 
 // One frame of the idle world menu on one core, as the window draws it (the
-// wheel turns); headless, so the figure holds no present.
+// wheel turns, its looks from the cache after its first turn); headless, so
+// the figure holds no present.
 void BM_MenuFrameIdleOnOneCore(benchmark::State& state) {
   Game game;
   if (!game.toWorldMenu()) return state.SkipWithError("the world menu did not open");

@@ -216,7 +216,7 @@ struct StillBound : rt::MovieClip {
   bool flagWhenConstructed = false;
 };
 
-TEST(LibraryText, FlaggedSymbolsMakeFlaggedInstancesHoweverTheyAreBuilt) {
+TEST(LibraryText, FlaggedSymbolsAndPlacementsMakeFlaggedInstances) {
   rt::Runtime rt;
   rt.library().bind<StillBound>("Bound");
   rt::loadLibraryText(rt.library(), R"({"symbols": {
@@ -225,7 +225,8 @@ TEST(LibraryText, FlaggedSymbolsMakeFlaggedInstancesHoweverTheyAreBuilt) {
     "Plain": {},
     "Bound": {"cacheAsBitmap": true, "children": [{"name": "inner", "symbol": "Plain"}]},
     "Holder": {"children": [{"name": "still", "symbol": "Still"}, {"name": "moving", "symbol": "Moving"},
-                            {"name": "plain", "symbol": "Plain"}, {"name": "bound", "symbol": "Bound"}]}
+                            {"name": "plain", "symbol": "Plain"}, {"name": "bound", "symbol": "Bound"},
+                            {"name": "placed", "symbol": "Moving", "cacheAsBitmap": true}]}
   }})",
                       "flags.json");
 
@@ -242,6 +243,8 @@ TEST(LibraryText, FlaggedSymbolsMakeFlaggedInstancesHoweverTheyAreBuilt) {
     child[0] = static_cast<char>(std::tolower(child[0]));
     EXPECT_EQ(holder->child<rt::MovieClip>(child)->cacheAsBitmap(), c.flagged) << "placed as a child";
   }
+  // A placement flags its own instance only.
+  EXPECT_TRUE(holder->child<rt::MovieClip>("placed")->cacheAsBitmap());
   // The flag is the symbol's, not its children's, and a bound class sees it in constructed().
   auto bound = holder->child<StillBound>("bound");
   EXPECT_TRUE(bound->flagWhenConstructed);

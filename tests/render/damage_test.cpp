@@ -63,7 +63,8 @@ class RandomScene {
         o->setScale(between(0.3, 1.8));
         break;
       case 3:
-        o->setRotation(between(-180, 180));
+        // Half the time one of a few turns, so that cached looks come back.
+        o->setRotation(pick(2) ? between(-180, 180) : 30.0 * static_cast<double>(pick(4)));
         break;
       case 4:
         o->setAlpha(pick(3) == 0 ? 1 : between(0.2, 0.9));

@@ -85,6 +85,60 @@ TEST(StillArt, ChildrenThatAnimateAreDrawnBetweenTheRuns) {
   EXPECT_EQ(r.pixel(85, 75), (rt::Rgba{0, 0, 255, 255}));
 }
 
+bool samePicture(const rt::Renderer& a, const rt::Renderer& b) {
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.pixel(x, y) != b.pixel(x, y)) return false;
+  return true;
+}
+
+// A flagged holder at (x, y) holding a blue disc of radius r at (cx, 0).
+std::shared_ptr<rt::Sprite> cachedDisc(rt::Runtime& rt, double x, double y, double cx, double r) {
+  auto holder = scene::sprite(rt, rt.stage());
+  holder->setCacheAsBitmap(true);
+  holder->setPosition(x, y);
+  auto disc = rt.make<rt::Shape>();
+  disc->graphics().drawCircle(cx, 0, r, {scene::kBlue, 1});
+  holder->addChild(disc);
+  return holder;
+}
+
+TEST(StillArt, ALookThatComesBackIsDrawnFromTheTilesItHadAndShowsAsDrawnAfresh) {
+  // A wheel turning through the same few looks, as on the menu's button.
+  rt::Runtime rt(rt::Runtime::Options{400, 300, 24});
+  auto holder = cachedDisc(rt, 200.3, 150.6, 60, 25);
+  holder->addChildAt(scene::rect(rt, *holder, {-80, -10, 160, 20}), 0);
+  rt::Renderer r(rt::RenderOptions{0xFFFFFF, 1});
+  r.draw(rt.stage());
+  // The first turn through the looks draws them; after it they are placed.
+  const struct {
+    double turn;
+    bool drawsTiles;
+  } frames[] = {{30, true}, {60, true}, {0, false}, {30, false}, {60, false}};
+  for (const auto& f : frames) {
+    SCOPED_TRACE(f.turn);
+    const auto before = r.stillArt().tilesDrawn;
+    holder->setRotation(f.turn);
+    (void)r.drawChanges(rt.stage());
+    EXPECT_EQ(r.stillArt().tilesDrawn > before, f.drawsTiles);
+    rt::Renderer fresh(rt::RenderOptions{0xFFFFFF, 1});
+    fresh.draw(rt.stage());
+    EXPECT_TRUE(samePicture(r, fresh));
+  }
+}
+
+TEST(StillArt, ATurnedCircleTakesTheTileItsSizeNeedsNotItsTurnedBox) {
+  // 240 pixels across; its box turned by 45 degrees would be 340.
+  rt::Runtime rt(rt::Runtime::Options{800, 600, 24});
+  cachedDisc(rt, 400, 300, 0, 116)->setRotation(45);
+  rt::Renderer r(rt::RenderOptions{0xFFFFFF, 1});
+  r.draw(rt.stage());
+  EXPECT_EQ(r.stillArt().tilesKept, 1u);
+  // Nothing of it is cut: its rim shows on all four sides.
+  for (const auto& [x, y] : {std::pair{288, 300}, {512, 300}, {400, 188}, {400, 412}})
+    EXPECT_EQ(r.pixel(x, y), (rt::Rgba{0, 0, 255, 255})) << x << ", " << y;
+}
+
 // One frame's tiles for the rows.
 void drawFrame(rt::StillArt& art, const rt::Stage& stage, const std::vector<rt::PixelRect>& rows) {
   art.place(stage);

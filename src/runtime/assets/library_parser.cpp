@@ -394,7 +394,7 @@ void readKeyframes(const json& keys, const Where& w, Placement& p) {
 
 constexpr std::string_view kChildKeys[] = {"name",   "symbol", "draw",         "text",  "frame",  "frames",
                                            "keys",   "tween",  "mouseEnabled", "x",     "y",      "scaleX",
-                                           "scaleY", "scale",  "rotation",     "alpha", "visible"};
+                                           "scaleY", "scale",  "rotation",     "alpha", "visible", "cacheAsBitmap"};
 
 Placement toPlacement(const json& v, const Where& symbolWhere, std::size_t index, int clipFrames) {
   // Named children are easier to find by their name than by their place.
@@ -446,6 +446,8 @@ Placement toPlacement(const json& v, const Where& symbolWhere, std::size_t index
   else if (first.tween)
     w.fail("\"tween\" needs a keyframe to tween to");
   p.mouseEnabled = f.flag("mouseEnabled").value_or(true);
+  p.cacheAsBitmap = f.flag("cacheAsBitmap").value_or(false);
+  if (p.cacheAsBitmap && p.symbol.empty()) w.fail("only a symbol's instance can be flagged \"cacheAsBitmap\"");
   return p;
 }
 

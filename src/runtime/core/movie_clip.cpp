@@ -206,6 +206,7 @@ DisplayObjectPtr MovieClip::build(const Placement& p) {
   obj->setRuntime(runtime());
   obj->setName(p.name);
   obj->setMouseEnabled(p.mouseEnabled);
+  if (p.cacheAsBitmap) obj->setCacheAsBitmap(true);
   return obj;
 }
 

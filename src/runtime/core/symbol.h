@@ -42,6 +42,7 @@ struct Placement {
   int lastFrame = 1;
   std::vector<Keyframe> keyframes;  // at least one; the first at firstFrame
   bool mouseEnabled = true;
+  bool cacheAsBitmap = false;  // this instance only, whatever its symbol says
 
   TransformSpec transformAt(int frame) const;
   bool moves() const { return keyframes.size() > 1; }

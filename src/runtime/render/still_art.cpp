@@ -33,6 +33,30 @@ std::uint64_t tileKey(long ix, long iy) {
   return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(ix)) << 32) | static_cast<std::uint32_t>(iy);
 }
 
+// Where a shape's primitives reach under m. Turned, the box around an
+// ellipse is wider than the ellipse, so ellipses get their own extent: a
+// wheel turning through its looks then fits the same small tile.
+Rect shapeExtent(const Graphics& g, const Rect& local, const Matrix& m) {
+  if (m.b == 0 && m.c == 0) return m.mapRect(local);
+  std::optional<Rect> out;
+  for (const Primitive& p : g.items()) {
+    Rect r;
+    if (p.kind == Primitive::Kind::Ellipse && std::isfinite(p.rect.width) && std::isfinite(p.rect.height)) {
+      // The support of an ellipse widened by half its stroke, along x and y.
+      const double rx = std::abs(p.rect.width) / 2, ry = std::abs(p.rect.height) / 2;
+      const double half = p.stroke ? p.stroke->width / 2 : 0;
+      const double ex = std::hypot(m.a * rx, m.c * ry) + half * std::hypot(m.a, m.c);
+      const double ey = std::hypot(m.b * rx, m.d * ry) + half * std::hypot(m.b, m.d);
+      const Point c = m.apply(p.rect.center());
+      r = Rect{c.x - ex, c.y - ey, 2 * ex, 2 * ey};
+    } else {
+      r = m.mapRect(p.bounds());
+    }
+    out = out ? out->united(r) : r;
+  }
+  return out ? *out : m.mapRect(local);
+}
+
 // Hashes what decides a run's pixels (relative to its holder) and gathers
 // their extent in the run's pixels.
 void survey(const DisplayObject& o, const Matrix& parent, draw::Hash& h, Rect& extent, bool& any) {
@@ -56,7 +80,8 @@ void survey(const DisplayObject& o, const Matrix& parent, draw::Hash& h, Rect& e
     local = Rect{0, 0, field->boxWidth(), field->boxHeight()};
   }
   if (!local) return;
-  const Rect r = m.mapRect(*local);
+  const auto* shape = dynamic_cast<const Shape*>(&o);
+  const Rect r = shape ? shapeExtent(shape->graphics(), *local, m) : m.mapRect(*local);
   extent = any ? extent.united(r) : r;
   any = true;
 }
@@ -222,22 +247,20 @@ void StillArt::place(const DisplayObjectContainer& holder, std::size_t first, st
   bool any = false;
   for (std::size_t i = first; i < end; ++i) survey(*holder.children()[i], linear, h, extent, any);
 
-  Entry& entry = entries_[{&holder, holder.children()[first].get()}];
-  const bool fresh = entry.seen == 0 || entry.key != h.value();
-  if (fresh) {
-    entry.tiles.clear();
-    entry.key = h.value();
-    entry.bounds = any ? PixelRect::covering(extent, draw::kMargin) : PixelRect{};
-  }
+  const RunId id{&holder, holder.children()[first].get()};
+  const std::uint64_t look = h.value();
+  Entry& entry = entries_[{id, look}];
+  if (entry.seen == 0) entry.bounds = any ? PixelRect::covering(extent, draw::kMargin) : PixelRect{};
   entry.seen = frame_;
   const auto dx = static_cast<int>(std::lround(m.tx));
   const auto dy = static_cast<int>(std::lround(m.ty));
-  const PixelRect shown{entry.bounds.x + dx, entry.bounds.y + dy, entry.bounds.width, entry.bounds.height};
-  if (fresh) {
-    changed_.push_back(entry.shown);
-    changed_.push_back(shown);
+  const PixelRect at{entry.bounds.x + dx, entry.bounds.y + dy, entry.bounds.width, entry.bounds.height};
+  const auto [last, firstTime] = shown_.try_emplace(id);
+  if (firstTime || last->second.look != look) {
+    changed_.push_back(last->second.at);
+    changed_.push_back(at);
   }
-  entry.shown = shown;
+  last->second = Shown{look, at, frame_};
   placements_[&holder].push_back(Placement{first, end, &entry, dx, dy, linear});
 }
 
@@ -394,6 +417,7 @@ void StillArt::paint(cairo_t* cr, const Placement& run, const Rect& area, double
 
 void StillArt::endFrame() {
   std::size_t total = 0;
+  std::erase_if(shown_, [&](const auto& run) { return frame_ - run.second.seen > kKeepFrames; });
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (frame_ - it->second.seen > kKeepFrames) {
       it = entries_.erase(it);
@@ -419,6 +443,7 @@ void StillArt::endFrame() {
 
 void StillArt::clear() {
   entries_.clear();
+  shown_.clear();
   placements_.clear();
   jobs_.clear();
 }

@@ -45,12 +45,11 @@ class StillArt {
     std::vector<std::pair<std::uint16_t, std::uint16_t>> solid;
     std::uint64_t used = 0;  // the last frame that needed it
   };
-  // One run's tiles, kept across frames while its content and linear
-  // transform stay the same.
+  // The tiles of one look of a run: its content under one linear
+  // transform. A run keeps the looks it showed lately, so art that cycles
+  // through a few looks (a turning wheel) is rasterised once per look.
   struct Entry {
-    std::uint64_t key = 0;
     PixelRect bounds;  // in the run's own pixels: device pixels less the placement
-    PixelRect shown;   // bounds where the run was last placed, in device pixels
     std::unordered_map<std::uint64_t, Tile> tiles;
     std::uint64_t seen = 0;  // the last frame that placed it
 
@@ -77,10 +76,10 @@ class StillArt {
   // out they are painted as always.
   static bool placeable(const Matrix& m);
 
-  // Finds the runs on the stage for a new frame. A run whose content or
-  // linear transform changed is rasterised anew, and new tiles differ a
-  // little from old ones in pixels whose art did not change: changedAreas
-  // then holds the device pixels its tiles covered and will cover.
+  // Finds the runs on the stage for a new frame. A run whose look changed
+  // shows other tiles, which differ a little from the old ones even in
+  // pixels whose art did not change: changedAreas then holds the device
+  // pixels its old tiles covered and its new ones will cover.
   void place(const Stage& stage);
   const std::vector<PixelRect>& changedAreas() const { return changed_; }
   // Rasterises the tiles of the placed runs that the rows (device pixels)
@@ -94,7 +93,7 @@ class StillArt {
   static bool covers(const Placement& run, const Rect& area, double alpha);
   // Composites the run's tiles that meet the area (device pixels) at alpha.
   static void paint(cairo_t* cr, const Placement& run, const Rect& area, double alpha);
-  // Drops runs not placed for a while, then tiles beyond the budget, least
+  // Drops looks not placed for a while, then tiles beyond the budget, least
   // recently used first.
   void endFrame();
   void clear();
@@ -124,8 +123,17 @@ class StillArt {
   std::size_t budget_;
   std::uint64_t frame_ = 0;
   std::uint64_t tilesDrawn_ = 0;
+  // A run is its holder and first child; a look adds the hash of what
+  // decides its pixels.
+  using RunId = std::pair<const void*, const void*>;
+  struct Shown {
+    std::uint64_t look = 0;
+    PixelRect at;  // the look's bounds where it was placed, in device pixels
+    std::uint64_t seen = 0;
+  };
   std::vector<PixelRect> changed_;  // of the frame being placed
-  std::map<std::pair<const void*, const void*>, Entry> entries_;
+  std::map<std::pair<RunId, std::uint64_t>, Entry> entries_;
+  std::map<RunId, Shown> shown_;  // what each run showed last
   std::unordered_map<const DisplayObjectContainer*, std::vector<Placement>> placements_;
   std::vector<Job> jobs_;
   std::vector<paint::TextPainter> text_;  // one per tile job running at once
