@@ -127,6 +127,24 @@ TEST(StillArt, ALookThatComesBackIsDrawnFromTheTilesItHadAndShowsAsDrawnAfresh) 
   }
 }
 
+TEST(StillArt, ABigStageKeepsLooksThatAFrameOfItsSizeNeeds) {
+  // Eight looks of a 1000-pixel disc take 32 MB: more than 24 MB, less than
+  // three frames of 2560 x 1440. A second turn through them draws nothing.
+  rt::Runtime rt(rt::Runtime::Options{2560, 1440, 24});
+  auto holder = cachedDisc(rt, 1280, 720, 0, 500);
+  rt::Renderer r(rt::RenderOptions{0xFFFFFF, 1});
+  r.draw(rt.stage());
+  std::uint64_t afterFirstTurn = 0;
+  for (int round = 0; round < 2; ++round) {
+    for (int look = 0; look < 8; ++look) {
+      holder->setRotation(5.0 * look);
+      (void)r.drawChanges(rt.stage());
+    }
+    if (round == 0) afterFirstTurn = r.stillArt().tilesDrawn;
+  }
+  EXPECT_EQ(r.stillArt().tilesDrawn, afterFirstTurn);
+}
+
 TEST(StillArt, ATurnedCircleTakesTheTileItsSizeNeedsNotItsTurnedBox) {
   // 240 pixels across; its box turned by 45 degrees would be 340.
   rt::Runtime rt(rt::Runtime::Options{800, 600, 24});

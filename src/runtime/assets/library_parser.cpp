@@ -392,8 +392,8 @@ void readKeyframes(const json& keys, const Where& w, Placement& p) {
     w.fail("the keyframe at frame " + std::to_string(p.keyframes.back().frame) + " tweens, but no keyframe follows it");
 }
 
-constexpr std::string_view kChildKeys[] = {"name",   "symbol", "draw",         "text",  "frame",  "frames",
-                                           "keys",   "tween",  "mouseEnabled", "x",     "y",      "scaleX",
+constexpr std::string_view kChildKeys[] = {"name",   "symbol", "draw",         "text",  "frame",   "frames",
+                                           "keys",   "tween",  "mouseEnabled", "x",     "y",       "scaleX",
                                            "scaleY", "scale",  "rotation",     "alpha", "visible", "cacheAsBitmap"};
 
 Placement toPlacement(const json& v, const Where& symbolWhere, std::size_t index, int clipFrames) {

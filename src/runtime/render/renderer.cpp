@@ -98,6 +98,7 @@ void Renderer::Impl::ensureImage(int w, int h) {
       whole == onePiece)
     return;
   damage.forget();
+  still.setBudget(StillArt::budgetFor(w, h));
   cells.clear();
   width = height = stride = 0;
   drawnInto = nullptr;

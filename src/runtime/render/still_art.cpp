@@ -202,6 +202,12 @@ void StillArt::rasterise(const std::vector<PixelRect>& rows, DrawWorkers* worker
   tilesDrawn_ += jobs_.size();
 }
 
+std::size_t StillArt::budgetFor(int width, int height) {
+  const auto side = [](int v) { return static_cast<std::size_t>(std::max(v, 0)); };
+  const std::size_t frame = side(width) * side(height) * 4;
+  return std::max(kLeastBudget, 3 * frame);
+}
+
 bool StillArt::placeable(const Matrix& m) { return std::abs(m.tx) < kFarthest && std::abs(m.ty) < kFarthest; }
 
 // Mirrors the tree painter's walk, so that it meets the holders the painter

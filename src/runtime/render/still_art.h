@@ -35,7 +35,8 @@ class StillArt {
 
   // threads: how many tile jobs may run at once; budget: bytes of tiles kept
   // between frames.
-  explicit StillArt(int threads = 1, std::size_t budget = std::size_t{24} << 20);
+  static constexpr std::size_t kLeastBudget = std::size_t{24} << 20;
+  explicit StillArt(int threads = 1, std::size_t budget = kLeastBudget);
 
   struct Tile {
     cairo::SurfacePtr surface;  // none once drawn when nothing showed in it
@@ -71,6 +72,11 @@ class StillArt {
     int dy = 0;
     Matrix linear;  // the holder's transform less its translation
   };
+
+  // The tiles kept for a stage of this size: room for three of its frames,
+  // and at least 24 MB. A bigger screen has bigger looks and keeps as many.
+  static std::size_t budgetFor(int width, int height);
+  void setBudget(std::size_t bytes) { budget_ = bytes; }
 
   // Whether runs under a holder with this transform come from tiles; far
   // out they are painted as always.
