@@ -196,6 +196,50 @@ TEST(StillArt, AFrameInOnePieceRasterisesEveryTileWhateverTheThreads) {
     EXPECT_EQ(r.pixel(x, y), scene::kRedPixel) << x << ", " << y;
 }
 
+// The stage drawn with the holder drawn as always, then from its tiles.
+struct PlainThenCached {
+  rt::Renderer plain;
+  rt::Renderer cached;
+};
+PlainThenCached drawnPlainThenCached(rt::Runtime& rt, rt::DisplayObject& holder) {
+  PlainThenCached out{rt::Renderer(rt::RenderOptions{0xFFFFFF, 1}), rt::Renderer(rt::RenderOptions{0xFFFFFF, 1})};
+  out.plain.draw(rt.stage());
+  holder.setCacheAsBitmap(true);
+  out.cached.draw(rt.stage());
+  return out;
+}
+
+TEST(StillArt, TurnedEllipsesAndTheirOutlinesAreNotCutByTheirTiles) {
+  // Tiles fitted to turned ellipses must still hold their whole outlines,
+  // hairlines included. Drawn in a tile, an edge may differ by a dozen
+  // levels; a cut outline would show the white behind it.
+  for (const double turn : {0.0, 20.0, 45.0, 70.0, 90.0, 135.0}) {
+    SCOPED_TRACE(turn);
+    rt::Runtime rt(rt::Runtime::Options{640, 480, 24});
+    auto holder = scene::sprite(rt, rt.stage());
+    holder->setPosition(320, 240);
+    holder->setRotation(turn);
+    holder->setScale(1.3);
+    auto shape = rt.make<rt::Shape>();
+    rt::Primitive wide;
+    wide.kind = rt::Primitive::Kind::Ellipse;
+    wide.rect = {-120, -45, 240, 90};
+    wide.fill = rt::Fill{kGreen, 1};
+    wide.stroke = rt::Stroke{scene::kBlue, 12, 1};
+    shape->graphics().add(wide);
+    rt::Primitive thin = wide;
+    thin.rect = {-40, -110, 80, 220};
+    thin.fill.reset();
+    thin.stroke = rt::Stroke{scene::kRed, 0, 1};
+    shape->graphics().add(thin);
+    holder->addChild(shape);
+    const auto [plain, cached] = drawnPlainThenCached(rt, *holder);
+    for (int y = 0; y < 480; ++y)
+      for (int x = 0; x < 640; ++x)
+        ASSERT_TRUE(scene::near(cached.pixel(x, y), plain.pixel(x, y), 40)) << x << ", " << y;
+  }
+}
+
 TEST(StillArt, TilesWithClearAndHalfCoveredPixelsShowWhatIsUnderThem) {
   // Red under a cached run of a translucent square, a circle with soft
   // edges and a clear gap: the run's pixels are blended, copied where they
@@ -207,11 +251,7 @@ TEST(StillArt, TilesWithClearAndHalfCoveredPixelsShowWhatIsUnderThem) {
   auto round = rt.make<rt::Shape>();
   round->graphics().drawCircle(420.5, 300.5, 150.3, {kGreen, 1});
   holder->addChild(round);
-  rt::Renderer plain(rt::RenderOptions{0xFFFFFF, 1});
-  plain.draw(rt.stage());
-  holder->setCacheAsBitmap(true);
-  rt::Renderer cached(rt::RenderOptions{0xFFFFFF, 1});
-  cached.draw(rt.stage());
+  const auto [plain, cached] = drawnPlainThenCached(rt, *holder);
   for (int y = 0; y < 480; y += 3)
     for (int x = 0; x < 640; x += 3)
       ASSERT_TRUE(scene::near(cached.pixel(x, y), plain.pixel(x, y))) << x << ", " << y;
