@@ -33,11 +33,14 @@ std::uint64_t tileKey(long ix, long iy) {
   return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(ix)) << 32) | static_cast<std::uint32_t>(iy);
 }
 
-// Where a shape's primitives reach under m. Turned, the box around an
-// ellipse is wider than the ellipse, so ellipses get their own extent: a
-// wheel turning through its looks then fits the same small tile.
-Rect shapeExtent(const Graphics& g, const Rect& local, const Matrix& m) {
-  if (m.b == 0 && m.c == 0) return m.mapRect(local);
+// Where a drawing reaches under m, or nothing for an empty one. Turned, the
+// box around an ellipse is wider than the ellipse, so ellipses get their own
+// extent: a wheel turning through its looks then fits the same small tile.
+std::optional<Rect> drawingExtent(const Graphics& g, const Matrix& m) {
+  if (m.b == 0 && m.c == 0) {
+    const std::optional<Rect> local = g.bounds();
+    return local ? std::optional<Rect>(m.mapRect(*local)) : std::nullopt;
+  }
   std::optional<Rect> out;
   for (const Primitive& p : g.items()) {
     Rect r;
@@ -54,7 +57,7 @@ Rect shapeExtent(const Graphics& g, const Rect& local, const Matrix& m) {
     }
     out = out ? out->united(r) : r;
   }
-  return out ? *out : m.mapRect(local);
+  return out;
 }
 
 // Hashes what decides a run's pixels (relative to its holder) and gathers
@@ -66,7 +69,7 @@ void survey(const DisplayObject& o, const Matrix& parent, draw::Hash& h, Rect& e
   const Matrix m = parent * o.localMatrix();
   h.add(o.localMatrix()).add(std::min(o.alpha(), 1.0));
   if (!paint::usable(m)) return;
-  std::optional<Rect> local;
+  std::optional<Rect> r;
   if (const auto* c = dynamic_cast<const DisplayObjectContainer*>(&o)) {
     h.add(std::uint64_t{c->children().size()});
     for (const auto& child : c->children()) survey(*child, m, h, extent, any);
@@ -74,15 +77,13 @@ void survey(const DisplayObject& o, const Matrix& parent, draw::Hash& h, Rect& e
   }
   if (const auto* shape = dynamic_cast<const Shape*>(&o)) {
     h.add(shape->graphics().contentHash());
-    local = shape->graphics().bounds();
+    r = drawingExtent(shape->graphics(), m);
   } else if (const auto* field = dynamic_cast<const TextField*>(&o)) {
     draw::addText(h, *field);
-    local = Rect{0, 0, field->boxWidth(), field->boxHeight()};
+    r = m.mapRect(Rect{0, 0, field->boxWidth(), field->boxHeight()});
   }
-  if (!local) return;
-  const auto* shape = dynamic_cast<const Shape*>(&o);
-  const Rect r = shape ? shapeExtent(shape->graphics(), *local, m) : m.mapRect(*local);
-  extent = any ? extent.united(r) : r;
+  if (!r) return;
+  extent = any ? extent.united(*r) : *r;
   any = true;
 }
 
